@@ -87,8 +87,23 @@ unasked=(--nocfprotection)
 # (Its help is read whole first: grep -q stopping early would break the pipe under pipefail.)
 help=$(hardening-check --help 2>&1 || true)
 [[ $help != *--nobranchprotection* ]] || unasked+=(--nobranchprotection)
-hardening-check "${unasked[@]}" "$root/usr/games/scallywise" "$root/usr/libexec/scallywise/scallywise-player" \
-    >"$RUN/hardening.out" 2>&1 || { cat "$RUN/hardening.out"; fail "the packaged programs lack Debian's hardening"; }
+hardening-check "${unasked[@]}" "$root/usr/games/scallywise" \
+    >"$RUN/hardening.out" 2>&1 || { cat "$RUN/hardening.out"; fail "the packaged game lacks Debian's hardening"; }
+# The clip player makes so few libc calls that a newer compiler proves each one safe (a read and a
+# memcpy into buffers of known size) and leaves no fortified call for hardening-check to find. Where
+# it finds only unprotected ones, the player is judged by how it was compiled: optimised, with
+# _FORTIFY_SOURCE, as the game is.
+player=$root/usr/libexec/scallywise/scallywise-player
+player_unasked=("${unasked[@]}")
+player_flags=$(sed -n 's/^CXX_FLAGS = //p' "$build/roster/CMakeFiles/scallywise-player.dir/flags.make")
+if hardening-check --verbose "$player" 2>&1 | grep -q 'Fortify Source functions: no, only unprotected'; then
+    [[ " $player_flags " == *" -D_FORTIFY_SOURCE="[23]" "* && " $player_flags " == *" -O"[123s]" "* ]] ||
+        fail "the clip player was compiled without _FORTIFY_SOURCE: $player_flags"
+    player_unasked+=(--nofortify)
+    echo "ok   the clip player has no call left to fortify; it was compiled with _FORTIFY_SOURCE"
+fi
+hardening-check "${player_unasked[@]}" "$player" >>"$RUN/hardening.out" 2>&1 ||
+    { cat "$RUN/hardening.out"; fail "the packaged clip player lacks Debian's hardening"; }
 echo "ok   hardening-check finds the game and its clip player hardened: $(grep -c ': yes' "$RUN/hardening.out") checks say yes"
 
 # The unpacked program, with no other data folder to fall back on, opens the game window, whose
