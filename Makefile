@@ -36,7 +36,8 @@ package-debian13:
 # Built twice with another path, time zone, locale, umask and clock: the packages must not differ.
 package-reproducible:
 	scripts/build-package.sh trixie --twice --no-autopkgtest
-# For arm64 under qemu: slow (see the README), so not part of CI.
+# For arm64, cross-built here with its tests and the installed game run through qemu: slow (see the
+# README), so not part of CI.
 package-arm64:
 	scripts/build-package.sh bookworm arm64
 

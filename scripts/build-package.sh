@@ -4,7 +4,9 @@
 # or network, its build-time tests included; then lintian --pedantic on the .changes and the installed
 # package's own tests (autopkgtest, null runner) in the same chroot. With --twice, a second build with
 # another path, time zone, locale, umask and clock must give byte-identical packages.
-# ARCH may be a foreign one (arm64), run through qemu-user.
+# ARCH may be a foreign one (arm64): the package is then cross-built on this machine's architecture,
+# as Debian's cross builders do, and everything it runs of its own (the build-time artwork tools, the
+# tests, the installed game) runs through qemu-user.
 # The bare chroots are kept under /var/cache/scallywise/pkg-RELEASE[-ARCH]; each build runs on a
 # throw-away overlay of one, so it starts clean every time. Every mount made here is undone.
 # Usage: scripts/build-package.sh bookworm|trixie [ARCH] [--twice] [--no-autopkgtest]
@@ -119,18 +121,26 @@ in_chroot() {
 }
 
 # --- The bare chroot: minbase and build-essential, and a user to build as ---
-wanted=$(echo "$release $arch minbase build-essential builder 1" | sha256sum | cut -d' ' -f1)
+# A foreign ARCH adds its architecture and the cross compilers to a chroot of this machine's own.
+cross=""
+[[ $arch == "$host_arch" ]] || cross=$arch
+wanted=$(echo "$release $arch minbase build-essential builder 1${cross:+ cross-built on $host_arch}" | sha256sum | cut -d' ' -f1)
 if [[ ! -f $base/.scallywise-stamp || $(cat "$base/.scallywise-stamp") != "$wanted" ]]; then
     mountpoint -q "$root" && { log "$root is still mounted; not removing"; exit 2; }
     rm -rf "$base" "$base.new"
     started=$(stamp)
-    log "bootstrapping Debian $release for $arch from $(archive)"
-    # Two stages, so that a foreign architecture's second stage runs through qemu inside the chroot.
-    debootstrap --foreign --arch="$arch" --variant=minbase --include=build-essential \
+    log "bootstrapping Debian $release for $host_arch${cross:+ to build for $cross} from $(archive)"
+    debootstrap --variant=minbase --include=build-essential \
         "$release" "$base.new" "$(archive)" >"$cache/$name.debootstrap.log" 2>&1 ||
         { tail -20 "$cache/$name.debootstrap.log"; log "debootstrap failed"; exit 1; }
-    in_chroot "$base.new" /debootstrap/debootstrap --second-stage >>"$cache/$name.debootstrap.log" 2>&1 ||
-        { tail -20 "$cache/$name.debootstrap.log"; log "debootstrap's second stage failed"; exit 1; }
+    if [[ -n $cross ]]; then
+        mount_system "$base.new"
+        in_chroot "$base.new" bash -c "dpkg --add-architecture $cross && apt-get update -qq &&
+            apt-get install -y -qq --no-install-recommends crossbuild-essential-$cross </dev/null" \
+            >>"$cache/$name.debootstrap.log" 2>&1 ||
+            { tail -20 "$cache/$name.debootstrap.log"; log "installing the cross compilers failed"; exit 1; }
+        unmount_all
+    fi
     in_chroot "$base.new" useradd --create-home --shell /bin/bash builder
     in_chroot "$base.new" apt-get clean
     mv "$base.new" "$base"
@@ -171,7 +181,7 @@ if [[ ! -f $deps.stamp || $(cat "$deps.stamp") != "$deps_wanted" ]]; then
     mount_system "$root"
     mkdir -p "$root/tmp/control"
     cp -r debian "$root/tmp/control/"
-    in_chroot "$root" bash -c "apt-get update -qq && apt-get build-dep -y -qq /tmp/control </dev/null && apt-get clean" \
+    in_chroot "$root" bash -c "apt-get update -qq && apt-get build-dep -y -qq ${cross:+-a $cross} /tmp/control </dev/null && apt-get clean" \
         >"$out/build-dep.log" 2>&1 || { tail -30 "$out/build-dep.log"; log "apt-get build-dep failed"; exit 1; }
     rm -rf "$root/tmp/control"
     stop_chroot_processes
@@ -206,7 +216,7 @@ build() {
     local path=$1 setup=$2 options=$3
     as_builder bash -c "set -e; mkdir -p \"\$(dirname '$path')\";
         dpkg-source -x /build/scallywise_$version.dsc '$path' >/dev/null; cd '$path'; $setup
-        DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc"
+        DEB_BUILD_OPTIONS='$options' dpkg-buildpackage ${cross:+-a $cross} -us -uc"
 }
 jobs=$(nproc)
 started=$(stamp)
@@ -264,7 +274,7 @@ started=$(stamp)
 in_chroot "$root" bash -c "apt-get install -y -qq --no-install-recommends xvfb xauth openbox xdotool x11-utils \
     pulseaudio pulseaudio-utils dbus libglib2.0-bin devscripts python3 </dev/null" >"$out/package-test-install.log" 2>&1 ||
     { tail -20 "$out/package-test-install.log"; log "could not install what the package test needs"; exit 1; }
-obj=/build/first/scallywise-$upstream/obj-$(in_chroot "$root" dpkg-architecture -qDEB_HOST_GNU_TYPE)
+obj=/build/first/scallywise-$upstream/obj-$(in_chroot "$root" dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE)
 in_chroot "$root" bash /build/src/tests/desktop/package-test.sh "/build/first/$deb" "$obj" >"$out/package-test.log" 2>&1 ||
     failed+=("the package test")
 cat "$out/package-test.log" >&2
