@@ -72,20 +72,24 @@ private:
     std::function<void()> previousEnder_;
 };
 
+// A window on a real X server with a window manager can take far longer than Qt's default five
+// seconds to be shown on a busy machine.
+constexpr int exposedWithin = 60'000;
+
 }  // namespace
 
 TEST_F(PointerOnScreen, TheParrotOverTheWindowsAndOkTheNormalPointerOverOtherControls)
 {
     Frmfirst title;
     title.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title, exposedWithin));
     EXPECT_EQ(pointerOver(title.clientArea(), {600, 500}), parrot()) << "over the title scene";
     EXPECT_EQ(pointerOver(title.Cmdokay), parrot()) << "over OK";
 
     title.Cmdokay_Click();
     frmScallywise *game = title.game();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game, exposedWithin));
     EXPECT_EQ(pointerOver(game->clientArea(), {600, 100}), parrot()) << "over the sea scene";
     const Shown arrow = pointerOver(game->Cmdclear);
     EXPECT_FALSE(arrow == parrot()) << "over Clear";

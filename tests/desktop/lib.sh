@@ -165,10 +165,11 @@ program_status() {
     cat "$RUN/$1.status"
 }
 
-# find_window NAME: the id of a visible top-level window whose title is exactly NAME, waiting up to 60 s.
+# find_window NAME: the id of a visible top-level window whose title is exactly NAME, waiting up to
+# 120 s (a program starting on a busy machine can take a minute).
 find_window() {
-    local name=$1 id=""
-    for _ in $(seq 600); do
+    local name=$1 id="" deadline=$((SECONDS + 120))
+    while ((SECONDS < deadline)); do
         id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -1 || true)
         [[ -n "$id" ]] && break
         sleep 0.1
