@@ -96,7 +96,9 @@ hardening-check "${unasked[@]}" "$root/usr/games/scallywise" \
 player=$root/usr/libexec/scallywise/scallywise-player
 player_unasked=("${unasked[@]}")
 player_flags=$(sed -n 's/^CXX_FLAGS = //p' "$build/roster/CMakeFiles/scallywise-player.dir/flags.make")
-if hardening-check --verbose "$player" 2>&1 | grep -q 'Fortify Source functions: no, only unprotected'; then
+# (Its verdict is read whole: it fails for this very case, which would fail the pipe under pipefail.)
+player_check=$(hardening-check --verbose "$player" 2>&1 || true)
+if [[ $player_check == *"Fortify Source functions: no, only unprotected"* ]]; then
     [[ " $player_flags " == *" -D_FORTIFY_SOURCE="[23]" "* && " $player_flags " == *" -O"[123s]" "* ]] ||
         fail "the clip player was compiled without _FORTIFY_SOURCE: $player_flags"
     player_unasked+=(--nofortify)

@@ -65,6 +65,8 @@ bool HeardClip::whole() const
         && (blocks - found) * missedOneIn <= blocks;
 }
 
+bool HeardClip::ended() const { return heard() && lastBlock >= blocks - endBlocks; }
+
 QString HeardClip::describe() const
 {
     if (!heard())

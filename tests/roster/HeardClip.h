@@ -26,6 +26,8 @@ struct HeardClip {
     bool heard() const { return found > 0; }
     // From its first sound to its last, with no more than a few blocks missing on the way.
     bool whole() const;
+    // Heard from one of its opening blocks as far as its last sound, however much stutter between.
+    bool ended() const;
     QString describe() const;
 };
 
