@@ -3,9 +3,11 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace display {
 namespace {
@@ -24,6 +26,12 @@ bool saysTheDisplayWentAway(const QString &message)
 void endIfTheDisplayWentAway(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (saysTheDisplayWentAway(message)) {
+        // Qt's event thread and the main thread may both find the connection broken at once: one
+        // says so and ends the program, the other waits for that end.
+        static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+        if (ending.test_and_set())
+            for (;;)
+                pause();
         std::fputs("scallywise: the display went away, so the game ends\n", stderr);
         std::fflush(stderr);
         std::_Exit(1);  // the game keeps nothing, so there is nothing to save and no clean-up worth the risk
