@@ -102,10 +102,11 @@ protected:
     }
 
     // PipeWire's graph, here with no realtime priority, now and then lets a cycle go by without the
-    // stream: holes of 512 to 2048 samples in about one hearing in two, at load 0.4 as at 2, now and
-    // then at the clip's very start or end, where PulseAudio passes every sample. Under it a hearing
-    // counts when it runs from the clip's first 100 ms to its end, and one that was heard but not
-    // through is cued again, up to stutterRetries times; under PulseAudio a hearing must be whole.
+    // stream: holes of 512 to 2048 samples, which failed 3 runs in 8 on an idle machine and half the
+    // hearings at load 2, now and then at the clip's very start or end, where PulseAudio passes every
+    // sample. Under it a hearing counts when it runs from the clip's first 100 ms to its end, and one
+    // that was heard but not through is cued again, up to stutterRetries times; under PulseAudio a
+    // hearing must be whole.
     bool heardThrough(const HeardClip &run) const
     {
         return GetParam().server == SoundServer::Kind::PipeWire ? run.ended() : run.whole();
