@@ -75,9 +75,34 @@ start_x() {
     export DISPLAY=":$(head -1 "$RUN/display")"
     wait_until 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox --sm-disable >"$RUN/openbox.log" 2>&1 &
-    started_pids+=($!)
+    openbox_pid=$!
+    started_pids+=($openbox_pid)
     wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
+    # openbox names itself on the root window before it takes requests, and a window that asks to be
+    # shown in that moment is never shown (up to 1 start in 40 on a busy machine). So a throw-away
+    # window is shown first, anew until openbox has shown one, and closed before the test starts its
+    # own programs.
+    local probe shown=""
+    for _ in $(seq 12); do
+        xmessage -name scallywise-wm-probe "the window manager is ready" >/dev/null 2>&1 &
+        probe=$!
+        wait_until 5 client_listed && shown=yes
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        [[ -z $shown ]] || break
+        echo "desktop: openbox did not show its first window; showing another" >&2
+    done
+    [[ -n $shown ]] || fail "openbox shows no window (see $RUN/openbox.log)"
+    wait_until 30 no_client_listed || fail "openbox still lists its probe window"
+}
+
+# client_listed, no_client_listed: whether the window manager lists any window as its client.
+client_listed() {
+    xprop -root _NET_CLIENT_LIST | grep -q '# 0x'
+}
+no_client_listed() {
+    ! client_listed
 }
 
 # start_weston [WIDTHxHEIGHT]: a Wayland compositor, headless and drawing with pixman (so that its
@@ -174,8 +199,28 @@ find_window() {
         [[ -n "$id" ]] && break
         sleep 0.1
     done
-    [[ -n "$id" ]] || return 1
+    [[ -n "$id" ]] || { describe_display "$name" >&2; return 1; }
     echo "$id"
+}
+
+# describe_display NAME: what the display holds when a window named NAME was not found, for the log:
+# the windows of that name with their map state, whether openbox still runs, the ends of its log and
+# of the program's standard error.
+describe_display() {
+    local id
+    echo "desktop: no window \"$1\" shown on $DISPLAY; windows of that name:"
+    for id in $(xdotool search --name "^${1}\$" 2>/dev/null); do
+        xwininfo -id "$id" | grep -E 'Window id|Map State|geometry' | sed 's/^/    /'
+        xprop -id "$id" WM_STATE _NET_WM_STATE | sed 's/^/    /'
+    done
+    xprop -root _NET_CLIENT_LIST _NET_SUPPORTING_WM_CHECK | sed 's/^/    root: /'
+    if [[ -n "${openbox_pid:-}" ]]; then
+        echo "    openbox: $(tr '\0' ' ' </proc/"$openbox_pid"/cmdline 2>/dev/null || echo 'not running')," \
+            "state $(awk '{print $3}' /proc/"$openbox_pid"/stat 2>/dev/null), waiting in" \
+            "$(cat /proc/"$openbox_pid"/wchan 2>/dev/null)"
+    fi
+    [[ ! -s $RUN/openbox.log ]] || tail -5 "$RUN/openbox.log" | sed 's/^/    openbox: /'
+    [[ ! -s $RUN/program.err ]] || tail -5 "$RUN/program.err" | sed 's/^/    program: /'
 }
 
 # window_shown NAME: whether a window titled exactly NAME is on the screen now.
