@@ -95,10 +95,14 @@ cleanup() {
     local status=$?
     stop_chroot_processes
     unmount_all
+    forget_recent_qemu
     exit $status
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
+
+source scripts/recent-qemu.sh
+[[ $arch == "$host_arch" ]] || use_recent_qemu "$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_CPU 2>/dev/null)" "$cache" "$(archive)"
 
 bind_mount() {
     mkdir -p "$2"

@@ -28,6 +28,20 @@ remove_installed() {
 trap 'status=$?; set +e; remove_installed || status=1; (exit $status); finish' EXIT
 trap 'exit 130' INT TERM HUP
 
+# A package of another architecture (arm64, cross-built here) installs as scallywise:ARCH, and its
+# program runs inside qemu: the process is qemu's, and the program it runs is the first argument the
+# kernel gives qemu.
+deb_arch=$(dpkg-deb -f "$deb" Architecture)
+qualified=scallywise
+[[ $deb_arch == all || $deb_arch == "$(dpkg --print-architecture)" ]] || qualified=scallywise:$deb_arch
+program_of() {
+    if [[ $qualified == scallywise ]]; then
+        readlink "/proc/$1/exe"
+    else
+        tr '\0' '\n' <"/proc/$1/cmdline" | sed -n 2p
+    fi
+}
+
 [[ $(dpkg-deb -f "$deb" Package) == scallywise ]] || fail "the package is $(dpkg-deb -f "$deb" Package)"
 # A native package: its version is the program's.
 version=$(dpkg-deb -f "$deb" Version)
@@ -150,7 +164,7 @@ else
     apt-get install -s -q --no-install-recommends "$deb" >"$RUN/apt-plan.log" 2>&1 </dev/null ||
         { cat "$RUN/apt-plan.log"; fail "apt-get cannot install $(basename "$deb")"; }
     plan=$(awk '$1 == "Inst" {print $2}' "$RUN/apt-plan.log" | sort | tr '\n' ' ')
-    [[ $plan == "scallywise " ]] || fail "apt would install more than the package: $plan"
+    [[ $plan == "$qualified " ]] || fail "apt would install more than the package: $plan"
     installed_here=yes
     apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" >"$RUN/apt.log" 2>&1 </dev/null ||
         { cat "$RUN/apt.log"; fail "apt-get install $(basename "$deb") failed"; }
@@ -164,8 +178,8 @@ else
     title=$(find_window SCALLYWISE) || fail "the menu entry did not start the game"
     menu_pid=$(xdotool getwindowpid "$title")
     started_pids+=("$menu_pid")
-    [[ $(readlink "/proc/$menu_pid/exe") == /usr/games/scallywise ]] ||
-        fail "the menu entry started $(readlink "/proc/$menu_pid/exe"), not /usr/games/scallywise"
+    [[ $(program_of "$menu_pid") == /usr/games/scallywise ]] ||
+        fail "the menu entry started $(program_of "$menu_pid"), not /usr/games/scallywise"
     xdotool windowactivate --sync "$title" key Return
     game=$(find_window 'Scallywise!') || fail "the installed game did not open its game window"
     close_window "$game"
