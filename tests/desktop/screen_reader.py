@@ -72,19 +72,11 @@ def told_of_title():
 
 
 # Qt's accessibility bridge joins the bus a moment after the program starts; on a busy machine the
-# title window can take the keyboard before then, and no screen reader is told. A person then
-# brings the window back: the one on the screen, found by the program's process id as the window
-# manager knows it. (The program also has a window of that title that is never shown, often found
-# first; bringing that one back does nothing.) Qt takes a window that loses the keyboard and gets it
-# back within a moment as never having lost it, so the window is brought back only once the program
-# says it is no longer active.
+# title window can take the keyboard before then, and no screen reader is told. A person then asks
+# Orca where they are: Insert+KP_Enter reads the title bar of the active window.
 if not hears("SCALLYWISE", 0, 10) and not told_of_title():
-    print("     Orca was never told of the title window: it is brought back", flush=True)
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(PID), "--name", "^SCALLYWISE$"],
-                            capture_output=True, text=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True)
-    check(eventually(lambda: not has(title, pyatspi.STATE_ACTIVE), 30), "the title window minimized is not active")
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    print("     Orca was never told of the title window: Insert+KP_Enter asks for its title", flush=True)
+    hold("Insert", "KP_Enter")
 check(hears("SCALLYWISE", 0), "Orca names the title window")
 said = hold("Return")
 game = eventually(lambda: showing_frame(app, "Scallywise!"), 15)
