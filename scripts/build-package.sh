@@ -284,7 +284,7 @@ in_chroot "$root" bash /build/src/tests/desktop/package-test.sh "/build/first/$d
 cat "$out/package-test.log" >&2
 took "the package test" "$started"
 
-if [[ -n $autopkgtest ]]; then
+if [[ -n $autopkgtest && $arch == "$host_arch" ]]; then
     started=$(stamp)
     in_chroot "$root" bash -c "apt-get install -y -qq autopkgtest </dev/null" >"$out/autopkgtest-install.log" 2>&1 ||
         { tail -20 "$out/autopkgtest-install.log"; log "could not install autopkgtest"; exit 1; }
@@ -292,6 +292,29 @@ if [[ -n $autopkgtest ]]; then
         { tail -60 "$out/autopkgtest.log"; failed+=(autopkgtest); }
     sed -n '/^@@@* summary/,$p' "$out/autopkgtest.log" >&2
     took autopkgtest "$started"
+elif [[ -n $autopkgtest ]]; then
+    # Debian 12's autopkgtest tests only a package of the testbed's own architecture, and sadt takes
+    # scallywise:arm64 for no "scallywise". So the tests in debian/tests/control run here as
+    # autopkgtest runs them: each from the source tree with its own AUTOPKGTEST_TMP, once apt has
+    # installed the package and what the tests depend on.
+    started=$(stamp)
+    control=$root/build/src/debian/tests/control
+    needs=$(awk '/^Depends:/ {d = 1; next} /^[^ ]/ {d = 0} d {gsub(/,/, ""); if ($1 != "scallywise") print $1}' "$control" |
+        sort -u | tr '\n' ' ')
+    in_chroot "$root" bash -c "apt-get install -y -qq --no-install-recommends /build/first/$deb $needs </dev/null" \
+        >"$out/autopkgtest-install.log" 2>&1 ||
+        { tail -20 "$out/autopkgtest-install.log"; log "could not install the package and its tests' needs"; exit 1; }
+    : >"$out/autopkgtest.log"
+    for test in $(sed -n 's/^Tests: //p' "$control"); do
+        if in_chroot "$root" bash -c "cd /build/src && AUTOPKGTEST_TMP=\$(mktemp -d) debian/tests/$test" \
+            >>"$out/autopkgtest.log" 2>&1; then
+            log "$test PASS"
+        else
+            log "$test FAIL"
+            failed+=("$test")
+        fi
+    done
+    took "the installed package's tests" "$started"
 fi
 ((${#failed[@]} == 0)) || { log "failed: ${failed[*]} (see $out)"; exit 1; }
 log "done: $out"
