@@ -299,13 +299,16 @@ elif [[ -n $autopkgtest ]]; then
     # installed the package and what the tests depend on.
     started=$(stamp)
     control=$root/build/src/debian/tests/control
-    needs=$(awk '/^Depends:/ {d = 1; next} /^[^ ]/ {d = 0} d {gsub(/,/, ""); if ($1 != "scallywise") print $1}' "$control" |
-        sort -u | tr '\n' ' ')
+    # Every stanza's Depends, on its first line as on the lines that continue it: the first of each
+    # set of alternatives, without version, architecture or profile, and without the package itself.
+    needs=$(awk '/^#/ {next} /^[^ \t]/ || /^$/ {d = sub(/^Depends:/, "")} d' "$control" | tr ',' '\n' |
+        sed -E 's/\|.*//; s/\(.*\)|\[.*\]|<.*>//g; s/[[:space:]]//g; s/:(any|native)$//' |
+        { grep -vxE '|@|scallywise' || true; } | sort -u | tr '\n' ' ')
     in_chroot "$root" bash -c "apt-get install -y -qq --no-install-recommends /build/first/$deb $needs </dev/null" \
         >"$out/autopkgtest-install.log" 2>&1 ||
         { tail -20 "$out/autopkgtest-install.log"; log "could not install the package and its tests' needs"; exit 1; }
     : >"$out/autopkgtest.log"
-    for test in $(sed -n 's/^Tests: //p' "$control"); do
+    for test in $(sed -n 's/^Tests://p' "$control" | tr ',' ' '); do
         if in_chroot "$root" bash -c "cd /build/src && AUTOPKGTEST_TMP=\$(mktemp -d) debian/tests/$test" \
             >>"$out/autopkgtest.log" 2>&1; then
             log "$test PASS"

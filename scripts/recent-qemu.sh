@@ -33,16 +33,15 @@ use_recent_qemu() {
         rm -rf "$apt_dir"
     fi
 
-    local magic mask
+    local magic mask own=/proc/sys/fs/binfmt_misc/scallywise-qemu-$cpu
     magic=$(sed -n 's/^magic //p' "$entry" | sed 's/../\\x&/g')
     mask=$(sed -n 's/^mask //p' "$entry" | sed 's/../\\x&/g')
     # P keeps a program's own name as its argv[0] (qemu learns of it from the "-binfmt-P" name it is
     # called by); F opens qemu now, so that it runs inside the chroot too.
     # (An entry left by a run that was killed goes first: the kernel refuses a name twice.)
-    [[ ! -e /proc/sys/fs/binfmt_misc/scallywise-qemu-$cpu ]] || echo -1 >/proc/sys/fs/binfmt_misc/scallywise-qemu-$cpu
-    echo ":scallywise-qemu-$cpu:M:0:$magic:$mask:$dir/usr/libexec/qemu-binfmt/$cpu-binfmt-P:PF" \
-        >/proc/sys/fs/binfmt_misc/register
-    recent_qemu_entry=/proc/sys/fs/binfmt_misc/scallywise-qemu-$cpu
+    [[ ! -e $own ]] || echo -1 >"$own"
+    echo ":${own##*/}:M:0:$magic:$mask:$dir/usr/libexec/qemu-binfmt/$cpu-binfmt-P:PF" >/proc/sys/fs/binfmt_misc/register
+    recent_qemu_entry=$own
     log "qemu $major cannot start Qt's programs; using $("$dir/usr/bin/qemu-$cpu" --version | head -1)"
 }
 
