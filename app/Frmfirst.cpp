@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "app/TitleLayout.h"
-#include "app/toolkit/Ahead.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Ahead.h"
+#include "toolkit/Program.h"
 #include "game/GameLayout.h"
 #include "game/frmScallywise.h"
 #include "roster/SoundThread.h"

@@ -1,7 +1,7 @@
 // The title window: the ship's scene on yellow and one button, OK, that opens the game.
 #pragma once
 
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 class frmScallywise;
 

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <cstring>
 
-#include "app/toolkit/ExpectedNotes.h"
+#include "toolkit/ExpectedNotes.h"
 
 namespace display {
 

@@ -1,7 +1,7 @@
 // The title window's layout table.
 #include "app/TitleLayout.h"
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 
 namespace titlelayout {
 namespace {

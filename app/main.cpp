@@ -6,7 +6,7 @@
 #include "app/Frmfirst.h"
 #include "app/QuietNotes.h"
 #include "app/RasterBuffers.h"
-#include "app/toolkit/Fonts.h"
+#include "toolkit/Fonts.h"
 #include "roster/AudioOnly.h"
 
 int main(int argc, char *argv[])

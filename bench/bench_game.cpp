@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/Levels.h"
-#include "app/toolkit/Fonts.h"
+#include "toolkit/Fonts.h"
 #include "game/frmScallywise.h"
 
 namespace {

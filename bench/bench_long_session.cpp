@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/ActiveWindow.h"
-#include "app/toolkit/Fonts.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Program.h"
 #include "game/frmScallywise.h"
 #include "windows/Frmreward.h"
 #include "windows/frmAboutScallywise.h"

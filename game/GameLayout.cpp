@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "game/Levels.h"
 #include "roster/CrewRoster.h"
 

@@ -2,7 +2,7 @@
 // and the LEVEL and ABOUT menus.
 #pragma once
 
-#include "app/toolkit/Layout.h"
+#include "toolkit/Layout.h"
 
 namespace gamelayout {
 extern const toolkit::Layout layout;

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <thread>
 
-#include "app/toolkit/Announcer.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Announcer.h"
+#include "toolkit/Program.h"
 #include "game/GameLayout.h"
 #include "game/Levels.h"
 #include "roster/CrewRoster.h"

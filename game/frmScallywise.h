@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 #include "game/Levels.h"
 #include "roster/Cues.h"
 #include "roster/MMControl.h"

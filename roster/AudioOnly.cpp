@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "app/toolkit/ExpectedNotes.h"
+#include "toolkit/ExpectedNotes.h"
 
 namespace roster {
 

@@ -1,7 +1,7 @@
 // The about window's layout table.
 #include "windows/AboutLayout.h"
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 
 namespace aboutlayout {
 namespace {

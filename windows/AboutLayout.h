@@ -2,7 +2,7 @@
 // etched rule, the rights notice and the OK button, on turquoise.
 #pragma once
 
-#include "app/toolkit/Layout.h"
+#include "toolkit/Layout.h"
 
 namespace aboutlayout {
 extern const toolkit::Layout layout;

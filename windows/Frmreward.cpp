@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QEvent>
 
-#include "app/toolkit/Announcer.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Announcer.h"
+#include "toolkit/Program.h"
 #include "windows/DesktopPrinter.h"
 #include "windows/NotSavedWords.h"
 #include "windows/RewardLayout.h"

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <memory>
 
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 #include "windows/CertificatePrinter.h"
 #include "windows/RankSource.h"
 

@@ -1,7 +1,7 @@
 // The certificate window's layout table.
 #include "windows/RewardLayout.h"
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 
 namespace rewardlayout {
 namespace {

@@ -2,7 +2,7 @@
 // wording, the print button and the hidden exit button.
 #pragma once
 
-#include "app/toolkit/Layout.h"
+#include "toolkit/Layout.h"
 
 namespace rewardlayout {
 extern const toolkit::Layout layout;

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 class frmAboutScallywise : public toolkit::Form {
     Q_OBJECT

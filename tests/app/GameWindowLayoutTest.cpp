@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "game/GameLayout.h"
 #include "roster/CrewRoster.h"
 #include "support/GameDriver.h"

@@ -5,9 +5,9 @@
 
 #include "support/ActiveWindow.h"
 #include "app/Frmfirst.h"
-#include "app/toolkit/Ahead.h"
-#include "app/toolkit/Pictures.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Ahead.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Program.h"
 #include "game/GameLayout.h"
 #include "game/frmScallywise.h"
 #include "support/LayoutCheck.h"

@@ -1,7 +1,7 @@
 // Every picture and icon exists in the build tree and in the program's resources, in the exact format.
 #include "ArtFiles.h"
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "roster/CrewRoster.h"
 
 #include <QFile>

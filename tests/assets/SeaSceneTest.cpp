@@ -1,5 +1,5 @@
 // The sea scene's board, bow and sea lie exactly where the pirate's walk and fall expect them.
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 
 #include <QImage>
 #include <algorithm>

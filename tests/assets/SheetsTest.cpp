@@ -1,5 +1,5 @@
 // The sprite and mask sheets agree pixel for pixel and hold the twelve cells the pirate is drawn from.
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 
 #include <QImage>
 #include <algorithm>

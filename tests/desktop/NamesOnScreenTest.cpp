@@ -15,7 +15,7 @@
 
 #include "CertificateWindow.h"
 #include "Ranks.h"
-#include "app/toolkit/FittingLabel.h"
+#include "toolkit/FittingLabel.h"
 #include "support/NameLineInk.h"
 #include "support/PdfPage.h"
 #include "windows/DesktopPrinter.h"

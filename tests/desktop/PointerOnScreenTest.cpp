@@ -11,8 +11,8 @@
 
 #include "game/Levels.h"
 #include "app/Frmfirst.h"
-#include "app/toolkit/Pictures.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Program.h"
 #include "game/frmScallywise.h"
 #include "support/WaitUntil.h"
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/toolkit/Fonts.h"
+#include "toolkit/Fonts.h"
 #include "windows/DesktopPrinter.h"
 #include "windows/Frmreward.h"
 

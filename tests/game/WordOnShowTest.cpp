@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "app/toolkit/Contrast.h"
+#include "toolkit/Contrast.h"
 #include "support/GameDriver.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "app/toolkit/Program.h"
+#include "toolkit/Program.h"
 #include "model/Actions.h"
 #include "model/GameRules.h"
 #include "model/Player.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "sprite/Compositor.h"
 #include "sprite/PirateWalk.h"
 #include "support/GameDriver.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "support/ActiveWindow.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Program.h"
 #include "game/frmScallywise.h"
 
 class GameDriver {

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "app/toolkit/Fonts.h"
-#include "app/toolkit/Form.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Form.h"
 
 namespace layoutcheck {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "support/PdfPage.h"
 
 namespace nameline {

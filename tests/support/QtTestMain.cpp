@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/toolkit/Fonts.h"
+#include "toolkit/Fonts.h"
 #include "roster/AudioOnly.h"
 
 int main(int argc, char **argv)

@@ -7,7 +7,7 @@
 #include "support/ActiveWindow.h"
 #include "CertificateWindow.h"
 #include "Ranks.h"
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "support/GameDriver.h"
 #include "support/WaitUntil.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "support/ActiveWindow.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Program.h"
 #include "windows/Frmreward.h"
 
 // The rank as the test gives it, in place of the game's level items; empty as if none were checked.

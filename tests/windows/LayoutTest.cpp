@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CertificateWindow.h"
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "support/GameDriver.h"
 #include "support/LayoutCheck.h"
 #include "windows/frmAboutScallywise.h"

@@ -6,8 +6,8 @@
 
 #include "CertificateWindow.h"
 #include "Ranks.h"
-#include "app/toolkit/FittingLabel.h"
-#include "app/toolkit/Pictures.h"
+#include "toolkit/FittingLabel.h"
+#include "toolkit/Pictures.h"
 #include "support/NameLineInk.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "CertificateWindow.h"
 #include "app/Frmfirst.h"
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "support/GameDriver.h"
 #include "windows/frmAboutScallywise.h"
 

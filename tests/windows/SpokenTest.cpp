@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "CertificateWindow.h"
-#include "app/toolkit/Announcer.h"
-#include "app/toolkit/Controls.h"
+#include "toolkit/Announcer.h"
+#include "toolkit/Controls.h"
 #include "support/GameDriver.h"
 #include "support/WaitUntil.h"
 

@@ -8,7 +8,7 @@
 #include "support/ActiveWindow.h"
 #include "game/Levels.h"
 #include "app/Frmfirst.h"
-#include "app/toolkit/Program.h"
+#include "toolkit/Program.h"
 #include "game/frmScallywise.h"
 #include "support/ScopedEnv.h"
 #include "windows/Frmreward.h"

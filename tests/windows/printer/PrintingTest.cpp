@@ -15,7 +15,7 @@
 
 #include "CertificateWindow.h"
 #include "Ranks.h"
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 #include "support/NameLineInk.h"
 #include "support/PdfPage.h"
 #include "support/ScopedEnv.h"

@@ -1,5 +1,5 @@
 // Ending the program at once.
-#include "app/toolkit/Program.h"
+#include "toolkit/Program.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // The colour of role-coloured text over artwork, chosen so that it reads in any colour scheme.
-#include "app/toolkit/TextOverArt.h"
+#include "toolkit/TextOverArt.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/toolkit/Contrast.h"
+#include "toolkit/Contrast.h"
 
 namespace toolkit {
 

@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Layout.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Layout.h"
 
 namespace toolkit {
 

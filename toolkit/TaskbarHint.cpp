@@ -1,5 +1,5 @@
 // Leaving a window out of the task bar, through the window manager's extended hints on X11.
-#include "app/toolkit/TaskbarHint.h"
+#include "toolkit/TaskbarHint.h"
 
 #include <QGuiApplication>
 #include <QWidget>

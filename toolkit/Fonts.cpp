@@ -1,5 +1,5 @@
 // Font substitutions: the Windows faces of the layouts, pinned to free faces of similar shape and size.
-#include "app/toolkit/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // BusAnnouncer: a line for a screen reader, sent as this Qt can send it over the accessibility bus.
-#include "app/toolkit/BusAnnouncer.h"
+#include "toolkit/BusAnnouncer.h"
 
 #include <QAccessible>
 #include <QWidget>

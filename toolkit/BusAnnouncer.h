@@ -1,7 +1,7 @@
 // BusAnnouncer: the program's announcer, which puts each line on the accessibility bus.
 #pragma once
 
-#include "app/toolkit/Announcer.h"
+#include "toolkit/Announcer.h"
 
 namespace toolkit {
 

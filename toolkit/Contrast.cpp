@@ -1,5 +1,5 @@
 // Contrast between two colours, and a text colour made readable on its background.
-#include "app/toolkit/Contrast.h"
+#include "toolkit/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "app/toolkit/Layout.h"
+#include "toolkit/Layout.h"
 
 namespace toolkit {
 

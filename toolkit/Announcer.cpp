@@ -1,7 +1,7 @@
 // Announcer: every spoken line passes here on its way to whoever is listening.
-#include "app/toolkit/Announcer.h"
+#include "toolkit/Announcer.h"
 
-#include "app/toolkit/BusAnnouncer.h"
+#include "toolkit/BusAnnouncer.h"
 
 namespace toolkit {
 

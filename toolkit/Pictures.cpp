@@ -1,5 +1,5 @@
 // Loading the embedded pictures, icons and the parrot pointer.
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Pictures.h"
 
 #include <QHash>
 #include <QPixmapCache>

@@ -8,7 +8,7 @@
 #include "support/ActiveWindow.h"
 #include "support/WaitUntil.h"
 
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // One message handler for all the notes the program expects, in front of the one before it.
-#include "app/toolkit/ExpectedNotes.h"
+#include "toolkit/ExpectedNotes.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // Getting a window's pictures and fonts ready before it is built, one small step at a time.
-#include "app/toolkit/Ahead.h"
+#include "toolkit/Ahead.h"
 
 #include <QFontMetrics>
 #include <QPointer>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/toolkit/Fonts.h"
-#include "app/toolkit/Pictures.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Pictures.h"
 
 namespace toolkit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "app/toolkit/Layout.h"
+#include "toolkit/Layout.h"
 
 namespace toolkit {
 

@@ -1,5 +1,5 @@
 // The classic controls built on Qt widgets.
-#include "app/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // Form: one builder that turns a layout table into a window with its widgets, menus and keys.
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,12 +11,12 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/toolkit/Contrast.h"
-#include "app/toolkit/FittingLabel.h"
-#include "app/toolkit/Fonts.h"
-#include "app/toolkit/Pictures.h"
-#include "app/toolkit/TaskbarHint.h"
-#include "app/toolkit/TextOverArt.h"
+#include "toolkit/Contrast.h"
+#include "toolkit/FittingLabel.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/TaskbarHint.h"
+#include "toolkit/TextOverArt.h"
 
 namespace toolkit {
 

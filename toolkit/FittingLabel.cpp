@@ -1,5 +1,5 @@
 // FittingLabel: a caption made smaller, then wrapped onto two lines, until it shows whole.
-#include "app/toolkit/FittingLabel.h"
+#include "toolkit/FittingLabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
