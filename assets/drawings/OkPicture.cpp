@@ -1,5 +1,5 @@
 // The title window's OK picture, 76 x 76: white O and K on dark blue, a parrot perched beside them.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Lettering.h"
 #include "Palette.h"
@@ -76,20 +76,14 @@ void paintParrot(QPainter &p)
 
 }  // namespace
 
-QImage okPicture()
+void paintOkPicture(QPainter &p)
 {
-    QImage picture(76, 76, QImage::Format_RGB32);
-    picture.fill(palette::nightBlue);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
+    p.fillRect(QRect(0, 0, 76, 76), palette::nightBlue);
     // A few faint stars in the dark blue.
     for (const QPointF &star : {QPointF(8, 8), QPointF(22, 14), QPointF(36, 6), QPointF(12, 24), QPointF(30, 22)})
         p.fillPath(ink::ellipse(star, 0.9, 0.9), QColor(0x8C, 0x9C, 0xE0));
     paintLetters(p);
     paintParrot(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

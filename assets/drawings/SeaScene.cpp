@@ -3,7 +3,7 @@
 // The game measures this picture: the pirate stands on the board's top row (y 216), falls past its outer
 // end (x 114) and sinks below the sea's surface. Those edges are drawn pixel by pixel with no smoothing;
 // everything else is free drawing.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Palette.h"
 
@@ -435,12 +435,8 @@ void paintSea(QPainter &p)
 
 }  // namespace
 
-QImage seaScene()
+void paintSeaScene(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
     paintSky(p);
     paintSun(p);
     paintClouds(p);
@@ -451,8 +447,6 @@ QImage seaScene()
     paintHull(p);
     paintBoard(p);
     paintSea(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

@@ -2,7 +2,7 @@
 //
 // The roster shows it shrunk to about 126 x 97 with no smoothing, so rows and columns drop out: every
 // line that matters is at least 2 px wide.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Palette.h"
 
@@ -169,19 +169,13 @@ void paintHull(QPainter &p)
 
 }  // namespace
 
-QImage ship()
+void paintShip(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
     paintSkyAndSea(p);
     paintRigAndSails(p);
     paintUnionFlag(p, QPointF(shipMasts[1].x + 2, shipMasts[1].top - 8));
     paintHull(p);
     paintSea(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

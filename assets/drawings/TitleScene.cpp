@@ -3,7 +3,7 @@
 //
 // The OK button sits over the scene at x 16 to 105, y 88 to 177: the name stays above it and the
 // sailor to its right.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Lettering.h"
 #include "Palette.h"
@@ -225,12 +225,8 @@ void paintWindow(QPainter &p)
 
 }  // namespace
 
-QImage titleScene()
+void paintTitleScene(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
     paintSkyAndSea(p);
     paintRigging(p);
     paintBulwark(p);
@@ -242,8 +238,6 @@ QImage titleScene()
     figures::sailor(p, QPointF(188, deckTop));
     figures::captain(p, QPointF(640, deckTop));
     paintName(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings
