@@ -100,7 +100,7 @@ QRect cellAt(int row, int column, qreal factor)
     return frameAt(QPoint(sheet::columns[column], sheet::rows[row]), factor);
 }
 
-PirateSheets pirateSheets(qreal factor)
+QImage pirateFigures(qreal factor)
 {
     QImage pirates(sheetSizeAt(factor), QImage::Format_ARGB32_Premultiplied);
     pirates.fill(Qt::transparent);
@@ -119,7 +119,12 @@ PirateSheets pirateSheets(qreal factor)
             p.restore();
         }
     p.end();
-    const sheets::SpriteAndMask split = sheets::split(pirates);
+    return pirates;
+}
+
+PirateSheets pirateSheets(qreal factor)
+{
+    const sheets::SpriteAndMask split = sheets::split(pirateFigures(factor));
     return {split.sprite, split.mask, factor};
 }
 

@@ -3,6 +3,7 @@
 // same code draws the picture at any size. Drawings.cpp puts them behind the public API.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 
 namespace drawings {
@@ -15,5 +16,7 @@ void paintCertificate(QPainter &p);  // 800 x 600: the parchment, with no text o
 
 // One of the pirate's twelve 50 x 84 cells on transparency, the cell's top-left corner at the origin.
 void paintPirateCell(QPainter &p, int row, int column);
+// The twelve cells at the factor on one transparent sheet, from which the sprite and mask are split.
+QImage pirateFigures(qreal factor);
 
 }  // namespace drawings
