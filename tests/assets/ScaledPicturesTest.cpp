@@ -156,6 +156,16 @@ TEST(ScaledPictures, PortraitsEnlargeByWholeFactorsInSquareBlocks)
             for (int x = 0; x < big.width(); ++x)
                 ASSERT_EQ(big.pixel(x, y), icon.pixel(x / k, y / k)) << k << ": " << x << "," << y;
     }
+    // By name, from the icons embedded in the program: the same blocks.
+    const QImage byName = drawings::portrait(QStringLiteral("patchy"), 3);
+    ASSERT_EQ(byName.size(), QSize(96, 96));
+    const QImage byHand = drawings::portrait(icon, 3);
+    for (int y = 0; y < byName.height(); ++y)
+        for (int x = 0; x < byName.width(); ++x) {
+            const QRgb a = byName.pixel(x, y), b = byHand.pixel(x, y);
+            // Transparent pixels may keep any colour.
+            ASSERT_TRUE(qAlpha(a) == 0 ? qAlpha(b) == 0 : a == b) << x << "," << y;
+        }
 }
 
 }  // namespace
