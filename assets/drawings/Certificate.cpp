@@ -155,41 +155,39 @@ void paintParchment(QPainter &p, const QPainterPath &edge)
 void paintCrackle(QPainter &p, const QPainterPath &edge)
 {
     ink::Dice dice(528);
-    p.save();
-    p.setClipPath(edge);
-    QPen crack(QColor(0xB8, 0x9A, 0x5A, 70), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(crack);
-    p.setBrush(Qt::NoBrush);
-    for (int n = 0; n < 260; ++n) {
-        QPointF at(sheet.left() + dice.unit() * sheet.width(), sheet.top() + dice.unit() * sheet.height());
-        qreal heading = dice.unit() * 2 * M_PI;
-        QPainterPath path;
-        path.moveTo(at);
-        const int steps = 3 + dice.below(6);
-        for (int s = 0; s < steps; ++s) {
-            heading += (dice.unit() - 0.5) * 1.4;
-            at += QPointF(std::cos(heading), std::sin(heading)) * (4 + dice.below(7));
-            path.lineTo(at);
+    ink::linesWithin(p, edge, [&] {
+        QPen crack(QColor(0xB8, 0x9A, 0x5A, 70), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(crack);
+        p.setBrush(Qt::NoBrush);
+        for (int n = 0; n < 260; ++n) {
+            QPointF at(sheet.left() + dice.unit() * sheet.width(), sheet.top() + dice.unit() * sheet.height());
+            qreal heading = dice.unit() * 2 * M_PI;
+            QPainterPath path;
+            path.moveTo(at);
+            const int steps = 3 + dice.below(6);
+            for (int s = 0; s < steps; ++s) {
+                heading += (dice.unit() - 0.5) * 1.4;
+                at += QPointF(std::cos(heading), std::sin(heading)) * (4 + dice.below(7));
+                path.lineTo(at);
+            }
+            p.drawPath(path);
         }
-        p.drawPath(path);
-    }
-    // Two old coffee-cup rings, faint.
-    p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 80), 2.2));
-    p.drawEllipse(QPointF(640, 150), 34, 31);
-    p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 55), 1.4));
-    p.drawEllipse(QPointF(120, 300), 26, 24);
-    p.restore();
+        // Two old coffee-cup rings, faint.
+        p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 80), 2.2));
+        p.drawEllipse(QPointF(640, 150), 34, 31);
+        p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 55), 1.4));
+        p.drawEllipse(QPointF(120, 300), 26, 24);
+    });
 }
 
 void paintEdge(QPainter &p, const QPainterPath &edge)
 {
-    // A burnt, darker rim just inside the torn edge, then the dark ragged outline.
-    p.save();
-    p.setClipPath(edge);
-    p.strokePath(edge, QPen(QColor(0x9A, 0x7A, 0x40, 150), 9));
-    p.strokePath(edge, QPen(QColor(0x7A, 0x5C, 0x2C, 170), 4));
-    p.restore();
-    p.strokePath(edge, QPen(palette::parchmentEdge, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A burnt, darker rim just inside the torn edge, then the dark ragged outline, on the sheet.
+    ink::linesWithin(p, edge, [&] {
+        p.strokePath(edge, QPen(QColor(0x9A, 0x7A, 0x40, 150), 9));
+        p.strokePath(edge, QPen(QColor(0x7A, 0x5C, 0x2C, 170), 4));
+        p.strokePath(edge, QPen(palette::parchmentEdge, 2 * 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    });
 }
 
 void paintBorder(QPainter &p)

@@ -43,12 +43,14 @@ void paintParrot(QPainter &p)
     wing.quadTo(70, 60, 64, 62);
     wing.quadTo(62, 48, 62, 32);
     ink::outlined(p, wing, palette::parrotBlue, 1.5);
-    for (qreal y : {45.0, 51.0, 57.0}) {
-        QPainterPath feather;
-        feather.moveTo(63.5, y);
-        feather.quadTo(68, y + 1, 71, y - 2);
-        p.strokePath(feather, QPen(palette::ink, 1.0, Qt::SolidLine, Qt::RoundCap));
-    }
+    ink::linesWithin(p, wing, [&] {
+        for (qreal y : {45.0, 51.0, 57.0}) {
+            QPainterPath feather;
+            feather.moveTo(63.5, y);
+            feather.quadTo(68, y + 1, 71, y - 2);
+            p.strokePath(feather, QPen(palette::ink, 1.0, Qt::SolidLine, Qt::RoundCap));
+        }
+    });
 
     ink::outlined(p, ink::ellipse(QPointF(57, 22), 10, 9.5), palette::parrotRed, 1.8);
     p.fillPath(ink::ellipse(QPointF(59, 17), 4, 2.4), QColor(0xF0, 0x60, 0x50));

@@ -196,7 +196,8 @@ void paintDeckhouse(QPainter &p)
     p.restore();
     for (qreal y : {280.0, 360.0})
         ink::outlined(p, ink::roundRect(300, y, 30, 7, 2), QColor(0x4A, 0x4A, 0x55), 1.5);
-    ink::outlined(p, ink::ellipse(QPointF(354, 328), 5, 5), Qt::transparent, 3.5);
+    // The door's ring, a shape of its own: a dark ring with a gold one over it.
+    p.strokePath(ink::ellipse(QPointF(354, 328), 5, 5), QPen(palette::ink, 3.5));
     p.strokePath(ink::ellipse(QPointF(354, 328), 5, 5), QPen(palette::gold, 2));
 }
 
