@@ -88,7 +88,7 @@ void paintRigAndSails(QPainter &p)
             const QPainterPath sail = squareSail(m.x, top, top + span - 4, m.sailHalfWidths[i]);
             p.fillPath(sail, palette::sail);
             p.save();
-            p.setClipPath(sail);
+            p.setClipPath(sail, Qt::IntersectClip);
             p.fillRect(QRectF(m.x + m.sailHalfWidths[i] * 0.3, top, 20, span), palette::sailShadow);
             p.restore();
             ink::outline(p, sail, 1.5);
@@ -104,7 +104,7 @@ void paintUnionFlag(QPainter &p, QPointF at)
     const qreal h = 14;
     const QRectF field(at.x(), at.y(), w, h);
     p.save();
-    p.setClipRect(field);
+    p.setClipRect(field, Qt::IntersectClip);
     p.fillRect(field, QColor(0x1E, 0x2C, 0x7A));
     QPen whiteDiagonal(palette::white, 3.6);
     QPen redDiagonal(QColor(0xD0, 0x20, 0x30), 1.4);
@@ -138,7 +138,7 @@ void paintHull(QPainter &p)
     hull.closeSubpath();
     p.fillPath(hull, palette::hullBrown);
     p.save();
-    p.setClipPath(hull);
+    p.setClipPath(hull, Qt::IntersectClip);
     QPainterPath band;
     band.moveTo(0, 88);
     band.quadTo(70, 96, 160, 84);

@@ -95,7 +95,7 @@ void paintName(QPainter &p)
         p.fillPath(body, palette::orange);
         // A highlight along each stroke's upper side and a shade along its lower side.
         p.save();
-        p.setClipPath(body);
+        p.setClipPath(body, Qt::IntersectClip);
         p.fillPath(ink::stroke(centre.translated(0, 5), 2.3 * scale).subtracted(body.translated(0, -3)), palette::orangeShadow);
         p.fillPath(ink::stroke(centre.translated(-2, -4), 0.5 * scale), QColor(0xFF, 0xC0, 0x60));
         p.restore();
@@ -146,7 +146,7 @@ void paintHold(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing, true);
     // The lantern's warm light on the wall: flat rings around it, one inside the other.
     p.save();
-    p.setClipRect(QRectF(0, holdTop, width, holdFloor - holdTop));
+    p.setClipRect(QRectF(0, holdTop, width, holdFloor - holdTop), Qt::IntersectClip);
     p.fillPath(ink::ellipse(QPointF(400, holdTop + 24), 190, 150), QColor(0x54, 0x3A, 0x24));
     p.fillPath(ink::ellipse(QPointF(400, holdTop + 24), 110, 90), QColor(0x5E, 0x42, 0x28));
     p.restore();
@@ -190,7 +190,7 @@ void paintDeckhouse(QPainter &p)
     door.closeSubpath();
     ink::outlined(p, door, palette::wood);
     p.save();
-    p.setClipPath(door);
+    p.setClipPath(door, Qt::IntersectClip);
     for (qreal x = 317; x < 364; x += 15)
         p.fillRect(QRectF(x, 220, 2, 180), palette::woodShadow);
     p.restore();
@@ -209,7 +209,7 @@ void paintWindow(QPainter &p)
     const QRectF inside = frame;
     p.fillRect(inside, QColor(0x2A, 0x1E, 0x16));
     p.save();
-    p.setClipRect(inside);
+    p.setClipRect(inside, Qt::IntersectClip);
     p.fillPath(ink::ellipse(inside.center() + QPointF(0, 10), 60, 50), QColor(0x3E, 0x2C, 0x1E));
     figures::oldManInWindow(p, QPointF(inside.center().x() - 6, inside.top() + 54));
     p.restore();
