@@ -296,7 +296,7 @@ void waxSeal(QPainter &p, QPointF c)
 
 void paintCertificate(QPainter &p)
 {
-    p.fillRect(QRect(0, 0, width, height), palette::certificateGround);
+    ink::hardRect(p, 0, 0, width, height, palette::certificateGround);
     const QPainterPath edge = raggedSheet();
     // A soft shadow under the sheet, then the sheet itself.
     p.fillPath(edge.translated(5, 6), QColor(0x2A, 0x26, 0x06));

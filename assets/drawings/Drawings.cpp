@@ -1,10 +1,12 @@
 // The pictures at any size: each painting runs under a painter scaled from its 1x size to the target.
 #include "Drawings.h"
 
+#include "Ink.h"
 #include "Paintings.h"
 #include "SheetLayout.h"
 #include "SheetSplit.h"
 
+#include <QTransform>
 #include <QtMath>
 
 namespace drawings {
@@ -54,16 +56,23 @@ QSize sizeAt(Picture picture, qreal factor) { return scaled(sizeAt1x(picture), f
 
 namespace {
 
-// The painting of a picture stretched to `target`; `clip` keeps it inside the target, which an image
-// of the picture's own size does by itself.
-void paintStretched(QPainter &painter, const PictureEntry &entry, const QRectF &target, bool clip)
+// The painting of a picture at `topLeft`, scaled by `sx` and `sy`; `clip` keeps it inside the
+// picture's rectangle, which an image of the picture's own size does by itself.
+void paintScaled(QPainter &painter, const PictureEntry &entry, QPointF topLeft, qreal sx, qreal sy, bool clip)
 {
     painter.save();
-    painter.translate(target.topLeft());
-    // Stretched to the target exactly, so the picture's edges land on the target's.
-    painter.scale(target.width() / entry.size.width(), target.height() / entry.size.height());
-    if (clip)
-        painter.setClipRect(QRect(QPoint(0, 0), entry.size), Qt::IntersectClip);
+    if (clip) {
+        // The clip on whole device pixels, rounded as the picture's own edges are: no smoothed seam.
+        QTransform toDevice = painter.transform();
+        toDevice.translate(topLeft.x(), topLeft.y());
+        toDevice.scale(sx, sy);
+        const QTransform caller = painter.transform();
+        painter.resetTransform();
+        painter.setClipRect(ink::pixelsOf(toDevice.mapRect(QRectF(QPointF(0, 0), entry.size))), Qt::IntersectClip);
+        painter.setTransform(caller);
+    }
+    painter.translate(topLeft);
+    painter.scale(sx, sy);
     prepare(painter);
     entry.paint(painter);
     painter.restore();
@@ -71,9 +80,17 @@ void paintStretched(QPainter &painter, const PictureEntry &entry, const QRectF &
 
 }  // namespace
 
+void draw(QPainter &painter, Picture picture, QPointF topLeft, qreal factor)
+{
+    paintScaled(painter, entryOf(picture), topLeft, factor, factor, true);
+}
+
 void draw(QPainter &painter, Picture picture, const QRectF &target)
 {
-    paintStretched(painter, entryOf(picture), target, true);
+    const PictureEntry &entry = entryOf(picture);
+    // Stretched to the target exactly, so the picture's edges land on the target's.
+    paintScaled(painter, entry, target.topLeft(), target.width() / entry.size.width(),
+                target.height() / entry.size.height(), true);
 }
 
 QImage render(Picture picture, qreal factor)
@@ -82,7 +99,9 @@ QImage render(Picture picture, qreal factor)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintStretched(painter, entryOf(picture), QRectF(QPointF(0, 0), size), false);
+    // At exactly the factor: the last row and column, where size x factor ends part way into a
+    // pixel, are filled because every background is drawn with edges rounded to the pixels.
+    paintScaled(painter, entryOf(picture), QPointF(0, 0), factor, factor, false);
     painter.end();
     return image;
 }

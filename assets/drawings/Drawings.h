@@ -22,10 +22,15 @@ QSize sizeAt1x(Picture picture);
 // The size shown at a factor: each side rounded from the factor times its 1x length.
 QSize sizeAt(Picture picture, qreal factor);
 
-// The picture drawn at sizeAt(picture, factor), 32-bit RGB.
+// The picture drawn at sizeAt(picture, factor), 32-bit RGB. It is drawn at exactly the factor, so a
+// point at x, y at 1x lands at x * factor, y * factor, and the edges the game measures (the board,
+// the sea's surface) lie on round(factor * their 1x place), as the pirate's places do.
 QImage render(Picture picture, qreal factor);
-// Draws the picture straight onto a painter (a window's backing store), stretched to fill `target`
-// (in the painter's coordinates) and clipped to it; the painter's state is left as it was.
+// Draws the picture straight onto a painter (a window's backing store) with its top-left corner at
+// `topLeft` and at the factor: at a whole-pixel `topLeft`, the same pixels as render() there.
+// Clipped to the picture's rectangle; the painter's state is left as it was.
+void draw(QPainter &painter, Picture picture, QPointF topLeft, qreal factor);
+// The same, stretched to fill `target` (in the painter's coordinates) and clipped to it.
 void draw(QPainter &painter, Picture picture, const QRectF &target);
 
 // --- The pirate's sheets ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace ink {
 
@@ -110,6 +111,16 @@ QPainterPath roundRect(qreal x, qreal y, qreal w, qreal h, qreal radius)
     return path;
 }
 
+QRect pixelsOf(const QRectF &device)
+{
+    // Snapped to 1/1024 px first: 0.7 x 365 comes out as 255.49999999999997, and the same edge
+    // moved by a whole pixel as 260.5; both must round alike.
+    auto edge = [](qreal v) { return qRound(std::round(v * 1024.0) / 1024.0); };
+    const int left = edge(device.left()), right = edge(device.right());
+    const int top = edge(device.top()), bottom = edge(device.bottom());
+    return {left, top, right - left, bottom - top};
+}
+
 void hardRect(QPainter &p, int x, int y, int w, int h, const QColor &c)
 {
     p.save();
@@ -118,12 +129,9 @@ void hardRect(QPainter &p, int x, int y, int w, int h, const QColor &c)
     if (toDevice.type() <= QTransform::TxScale) {
         // Each edge rounded to the device's pixels on its own: rectangles that meet at 1x meet at
         // any factor, with no row between them left unpainted and none painted twice.
-        const QPointF a = toDevice.map(QPointF(x, y));
-        const QPointF b = toDevice.map(QPointF(x + w, y + h));
-        const int left = qRound(std::min(a.x(), b.x())), right = qRound(std::max(a.x(), b.x()));
-        const int top = qRound(std::min(a.y(), b.y())), bottom = qRound(std::max(a.y(), b.y()));
+        const QRect device = pixelsOf(toDevice.mapRect(QRectF(x, y, w, h)));
         p.resetTransform();
-        p.fillRect(QRect(left, top, right - left, bottom - top), c);
+        p.fillRect(device, c);
     } else {
         p.fillRect(QRect(x, y, w, h), c);
     }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -54,8 +56,12 @@ QPainterPath polygon(std::initializer_list<QPointF> points);
 QPainterPath rect(qreal x, qreal y, qreal w, qreal h);
 QPainterPath roundRect(qreal x, qreal y, qreal w, qreal h, qreal radius);
 
-// Pixel-exact filled rectangle with no smoothing: for the edges the game measures.
+// Pixel-exact filled rectangle with no smoothing: for the edges the game measures. Under a scaled
+// painter each edge is rounded to the device's pixels on its own (pixelsOf).
 void hardRect(QPainter &p, int x, int y, int w, int h, const QColor &c);
+// The device pixels a rectangle of device coordinates covers, each edge rounded alike wherever the
+// rectangle lies, so rectangles that meet still meet.
+QRect pixelsOf(const QRectF &device);
 
 // A small repeatable random source, so every render of a picture is the same.
 class Dice {

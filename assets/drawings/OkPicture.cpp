@@ -80,7 +80,7 @@ void paintParrot(QPainter &p)
 
 void paintOkPicture(QPainter &p)
 {
-    p.fillRect(QRect(0, 0, 76, 76), palette::nightBlue);
+    ink::hardRect(p, 0, 0, 76, 76, palette::nightBlue);
     // A few faint stars in the dark blue.
     for (const QPointF &star : {QPointF(8, 8), QPointF(22, 14), QPointF(36, 6), QPointF(12, 24), QPointF(30, 22)})
         p.fillPath(ink::ellipse(star, 0.9, 0.9), QColor(0x8C, 0x9C, 0xE0));

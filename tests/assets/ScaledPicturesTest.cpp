@@ -82,11 +82,12 @@ int channelDifference(QRgb a, QRgb b)
 // little differently from painting without one.
 constexpr int unseen = 8;
 
-// Drawn onto a window's painter at its own size and place, a picture looks as rendered there, and
-// nothing of it falls outside its target.
+// Drawn onto a window's painter at a place and a factor, a picture looks as rendered there: every
+// pixel of it painted whole (the window was magenta, the rendered picture's image black), nothing of
+// it outside its rectangle.
 TEST(ScaledPictures, DrawingOntoAPainterMatchesTheRenderedPicture)
 {
-    for (qreal factor : {1.0, 1.5, 2.4}) {
+    for (qreal factor : {0.7, 1.0, 1.5, 2.4, 3.3}) {
         for (const PictureFile &file : pictureFiles) {
             const QImage rendered = drawings::render(file.picture, factor);
             const QPoint at(7, 5);
@@ -94,7 +95,7 @@ TEST(ScaledPictures, DrawingOntoAPainterMatchesTheRenderedPicture)
             QImage window(rendered.size() + QSize(14, 10), QImage::Format_RGB32);
             window.fill(outside);
             QPainter painter(&window);
-            drawings::draw(painter, file.picture, QRectF(at, rendered.size()));
+            drawings::draw(painter, file.picture, at, factor);
             painter.end();
             int seen = 0;
             for (int y = 0; y < window.height(); ++y)

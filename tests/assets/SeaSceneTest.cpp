@@ -1,7 +1,9 @@
 // The sea scene's board, bow and sea lie exactly where the pirate's walk and fall expect them.
+#include "assets/drawings/Drawings.h"
 #include "toolkit/Pictures.h"
 
 #include <QImage>
+#include <QtMath>
 #include <algorithm>
 #include <QString>
 #include <gtest/gtest.h>
@@ -119,6 +121,31 @@ TEST_F(SeaScene, NoStrayLinesOnTheTopEdgeOrPastTheBoardsEnd)
             EXPECT_FALSE(dark(at(x, y))) << x << "," << y;
     for (int x = 387; x <= 392; ++x)
         EXPECT_FALSE(isWood(at(x, 222))) << x << ",222";
+}
+
+// Drawn at a factor, the edges the pirate's walk and fall rely on are the 1x edges with each one
+// rounded from the factor: the board's top row at round(216 f) from round(114 f) to round(386 f),
+// nothing of it on the row above, and the sea from round(297 f) down below the board's end.
+TEST(SeaSceneAtAFactor, BoardAndSeaEdgesAreTheRoundedOneXEdges)
+{
+    for (qreal factor : {0.7, 0.75, 1.5, 2.0, 2.4, 2.5, 4.0}) {
+        const QImage scene = drawings::render(drawings::Picture::seaScene, factor).convertToFormat(QImage::Format_RGB32);
+        auto scaled = [factor](int at1x) { return qRound(at1x * factor); };
+        for (int x = scaled(114); x < scaled(386); ++x) {
+            ASSERT_TRUE(isWood(scene.pixel(x, scaled(216)))) << factor << ": " << x;
+            ASSERT_TRUE(isWood(scene.pixel(x, scaled(225) - 1))) << factor << ": " << x;
+            ASSERT_FALSE(isWood(scene.pixel(x, scaled(216) - 1))) << factor << ": " << x;
+        }
+        for (int y = scaled(216); y < scaled(225); ++y) {
+            ASSERT_FALSE(isWood(scene.pixel(scaled(114) - 1, y))) << factor << ": " << y;
+            ASSERT_FALSE(isWood(scene.pixel(scaled(386), y))) << factor << ": " << y;
+        }
+        for (int x = scaled(88); x < scaled(139); ++x) {
+            ASSERT_FALSE(isSea(scene.pixel(x, scaled(297) - 1))) << factor << ": " << x;
+            for (int y = scaled(297); y < scene.height(); ++y)
+                ASSERT_TRUE(isSea(scene.pixel(x, y))) << factor << ": " << x << "," << y;
+        }
+    }
 }
 
 }  // namespace
