@@ -2,9 +2,12 @@
 // is white, cells at rounded places that never overlap, so that the mask ANDed and the sprite XORed
 // onto the scene change nothing but the pirate's own pixels, at every factor.
 #include "assets/drawings/Drawings.h"
+#include "assets/drawings/Palette.h"
 
 #include <QImage>
 #include <QtMath>
+#include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +116,36 @@ TEST_P(ScaledSheets, WalkingFeetReachTheCellsLastTwoRows)
             EXPECT_TRUE(lowest == cell.height() - 1 || lowest == cell.height() - 2)
                 << "cell " << row << "," << column << ": " << lowest << " of " << cell.height();
         }
+}
+
+// Drawn at his walking places rounded from the factor, over the sea scene at the factor, the
+// pirate's soles rest on the board's wood, as at 1x.
+TEST_P(ScaledSheets, WalkingPirateStandsOnTheBoard)
+{
+    const QImage scene = drawings::render(drawings::Picture::seaScene, factor).convertToFormat(QImage::Format_RGB32);
+    const QRgb woodColours[] = {palette::wood.rgb(), palette::woodShadow.rgb(), palette::woodGrain.rgb()};
+    constexpr int places[] = {340, 304, 268, 232, 196, 160, 124, 344, 308, 272, 236, 200, 164, 128};
+    constexpr int standingY = 135;
+    for (int place : places)
+        for (int row : walkRows)
+            for (int column = 0; column < columnCount; ++column) {
+                const QRect cell = drawings::cellAt(row, column, factor);
+                int sole = cell.height() - 1;
+                auto rowHasPirate = [&](int y) {
+                    for (int x = 0; x < cell.width(); ++x)
+                        if (pirateAt(cell.topLeft() + QPoint(x, y)))
+                            return true;
+                    return false;
+                };
+                while (sole > 0 && !rowHasPirate(sole))
+                    --sole;
+                const QPoint at(qRound(place * factor), qRound(standingY * factor));
+                int onWood = 0;
+                for (int x = 0; x < cell.width(); ++x)
+                    if (pirateAt(cell.topLeft() + QPoint(x, sole)))
+                        onWood += std::count(std::begin(woodColours), std::end(woodColours), scene.pixel(at + QPoint(x, sole)));
+                EXPECT_GE(onWood, int(4 * factor)) << "place " << place << ", cell " << row << "," << column;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledSheets, ::testing::ValuesIn(factors));
