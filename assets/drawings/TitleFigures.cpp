@@ -163,7 +163,9 @@ void sailor(QPainter &p, QPointF f)
     QPainterPath hand = ink::ellipse(f + QPointF(-93, -201), 8.5, 7.5);
     hand = hand.united(limb({f + QPointF(-97, -205), f + QPointF(-105, -213)}, 5.5));
     ink::outlined(p, hand, skin);
-    arc(p, f + QPointF(-94, -196), f + QPointF(-89, -199), f + QPointF(-88, -205), 1.5);
+    ink::linesWithin(p, hand, [&] {
+        arc(p, f + QPointF(-94, -196), f + QPointF(-89, -199), f + QPointF(-88, -205), 1.5);
+    });
     // Neck, head with a polka-dot bandana, ear with a gold ring.
     ink::outlined(p, ink::rect(f.x() - 9, f.y() - 168, 18, 16), skin);
     const QPointF h = f + QPointF(0, -194);
@@ -182,8 +184,10 @@ void sailor(QPainter &p, QPointF f)
         p.fillPath(ink::ellipse(h + dot, 2.4, 2.4), palette::white);
     ink::outlined(p, ink::polygon({h + QPointF(22, -12), h + QPointF(40, -20), h + QPointF(36, -4)}), palette::stripeBlue);
     eyes(p, h + QPointF(0, 0), 9, 4.5);
-    arc(p, h + QPointF(-15, -8), h + QPointF(-9, -12), h + QPointF(-4, -9), 2.5);
-    arc(p, h + QPointF(4, -9), h + QPointF(9, -12), h + QPointF(15, -8), 2.5);
+    ink::linesWithin(p, ink::ellipse(h, 26, 27), [&] {
+        arc(p, h + QPointF(-15, -8), h + QPointF(-9, -12), h + QPointF(-4, -9), 2.5);
+        arc(p, h + QPointF(4, -9), h + QPointF(9, -12), h + QPointF(15, -8), 2.5);
+    });
     ink::outlined(p, ink::ellipse(h + QPointF(0, 8), 4.5, 3.5), skinShade, 1.5);
     openSmile(p, h + QPointF(0, 14), 9);
 }
@@ -245,8 +249,10 @@ void captain(QPainter &p, QPointF f)
     p.fillPath(ink::ellipse(h + QPointF(-12, 6), 5, 3.5), palette::cheek);
     p.fillPath(ink::ellipse(h + QPointF(12, 6), 5, 3.5), palette::cheek);
     eyes(p, h + QPointF(0, -4), 9, 4.2);
-    arc(p, h + QPointF(-16, -13), h + QPointF(-9, -17), h + QPointF(-3, -13), 3);
-    arc(p, h + QPointF(3, -13), h + QPointF(9, -17), h + QPointF(16, -13), 3);
+    ink::linesWithin(p, face, [&] {
+        arc(p, h + QPointF(-16, -13), h + QPointF(-9, -17), h + QPointF(-3, -13), 3);
+        arc(p, h + QPointF(3, -13), h + QPointF(9, -17), h + QPointF(16, -13), 3);
+    });
     ink::outlined(p, ink::ellipse(h + QPointF(0, 5), 5.5, 4.5), skinShade, 1.5);
     openSmile(p, h + QPointF(0, 16), 8);
     QPainterPath moustache;
@@ -272,7 +278,9 @@ void captain(QPainter &p, QPointF f)
     brim.quadTo(h + QPointF(-48, -4), h + QPointF(-52, -34));
     brim.closeSubpath();
     ink::outlined(p, brim, palette::hatBlack);
-    arc(p, h + QPointF(-46, -26), h + QPointF(0, -2), h + QPointF(46, -26), 3, palette::gold);
+    ink::linesWithin(p, brim, [&] {
+        arc(p, h + QPointF(-46, -26), h + QPointF(0, -2), h + QPointF(46, -26), 3, palette::gold);
+    });
     skullAndBones(p, h + QPointF(0, -38), 14);
 }
 
@@ -307,8 +315,10 @@ void oldManInWindow(QPainter &p, QPointF h)
         beard.addEllipse(h + c, 9, 8);
     ink::outlined(p, ink::merged(beard), palette::white);
     // Happy closed eyes, bushy brows, a round red nose, an open laugh.
-    arc(p, h + QPointF(-11, -2), h + QPointF(-7, -7), h + QPointF(-3, -2), 2.5);
-    arc(p, h + QPointF(3, -2), h + QPointF(7, -7), h + QPointF(11, -2), 2.5);
+    ink::linesWithin(p, ink::ellipse(h, 19, 21), [&] {
+        arc(p, h + QPointF(-11, -2), h + QPointF(-7, -7), h + QPointF(-3, -2), 2.5);
+        arc(p, h + QPointF(3, -2), h + QPointF(7, -7), h + QPointF(11, -2), 2.5);
+    });
     ink::outlined(p, ink::roundRect(h.x() - 13, h.y() - 12, 10, 4, 2), palette::white, 1.5);
     ink::outlined(p, ink::roundRect(h.x() + 3, h.y() - 12, 10, 4, 2), palette::white, 1.5);
     ink::outlined(p, ink::ellipse(h + QPointF(0, 4), 5, 4.5), QColor(0xE8, 0x70, 0x68), 1.5);
@@ -344,8 +354,10 @@ void youngSailor(QPainter &p, const YoungSailor &s, qreal floor)
         ink::outlined(p, ink::polygon({{s.x - 24, floor - 28}, {s.x - 6, floor - 28}, {s.x - 12, floor - 8}, {s.x - 26, floor - 10}}), collar);
         ink::outlined(p, ink::ellipse(h, 14, 13), s.skin);
         ink::outlined(p, ink::ellipse(h + QPointF(-6, -10), 11, 6), s.hair);
-        arc(p, h + QPointF(-1, -2), h + QPointF(2, 1), h + QPointF(5, -2), 1.8);
-        arc(p, h + QPointF(7, -2), h + QPointF(10, 1), h + QPointF(13, -2), 1.8);
+        ink::linesWithin(p, ink::ellipse(h, 14, 13), [&] {
+            arc(p, h + QPointF(-1, -2), h + QPointF(2, 1), h + QPointF(5, -2), 1.8);
+            arc(p, h + QPointF(7, -2), h + QPointF(10, 1), h + QPointF(13, -2), 1.8);
+        });
         ink::outlined(p, ink::ellipse(h + QPointF(7, 6), 2.5, 2), mouthRed, 1.2);
         // Zz
         for (const auto &[at, size] : {std::pair{QPointF(s.x - 20, floor - 56), 7.0}, std::pair{QPointF(s.x - 6, floor - 72), 10.0}}) {
@@ -401,7 +413,9 @@ void youngSailor(QPainter &p, const YoungSailor &s, qreal floor)
     eyes(p, h + QPointF(0, 3), 5.5, 2.6);
     p.fillPath(ink::ellipse(h + QPointF(-9, 9), 3, 2), palette::cheek);
     p.fillPath(ink::ellipse(h + QPointF(9, 9), 3, 2), palette::cheek);
-    arc(p, h + QPointF(-4, 10), h + QPointF(0, 14), h + QPointF(4, 10), 1.8);
+    ink::linesWithin(p, ink::ellipse(h + QPointF(0, 3), 15, 15), [&] {
+        arc(p, h + QPointF(-4, 10), h + QPointF(0, 14), h + QPointF(4, 10), 1.8);
+    });
 }
 
 void sack(QPainter &p, QPointF base)
@@ -422,7 +436,9 @@ void sack(QPainter &p, QPointF base)
     p.fillPath(ink::ellipse(base + QPointF(18, -12), 16, 22), palette::shadowOf(burlap));
     p.restore();
     ink::outline(p, s);
-    arc(p, base + QPointF(-20, -30), base + QPointF(-12, -22), base + QPointF(-16, -10), 1.5);
+    ink::linesWithin(p, s, [&] {
+        arc(p, base + QPointF(-20, -30), base + QPointF(-12, -22), base + QPointF(-16, -10), 1.5);
+    });
     ink::outlined(p, ink::rect(base.x() - 4, base.y() - 26, 14, 12), QColor(0x9A, 0x7A, 0x48), 1.5);
     QPen stitch(palette::ink, 1.0, Qt::DashLine);
     p.strokePath(ink::rect(base.x() - 2, base.y() - 24, 10, 8), stitch);
