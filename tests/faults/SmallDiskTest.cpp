@@ -150,6 +150,7 @@ void DocumentsFault::printWith(bool readOnly, const char *told)
 
     const QString saved = QDir(home).filePath("Scallywise certificate.pdf");
     EXPECT_EQ(pdfpage::pageCount(saved), 1) << "the home folder, which has room, takes the whole certificate";
+    EXPECT_TRUE(pdfpage::text(saved).contains(cert.w().Lblthree->text())) << "the wording as the window shows it";
     expectOnlyTheEarlier(documents);
     // Read whole, as the family reads it: where it is, and why not in Documents, each in its place.
     const QString note = cert.w().Lblprintnote->text();

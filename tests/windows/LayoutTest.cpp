@@ -71,13 +71,13 @@ TEST(CertificateLayout, EveryControlAsTheTableSays)
 }
 
 // Each line of the wording stands whole on one line of its label, as the window lays it out: the
-// third line, spelt right with its apostrophe, is the widest for its label.
+// third line, spelt right with its apostrophe (its words pinned where they are spoken), is the
+// widest for its label.
 TEST(CertificateLayout, EveryLineOfTheWordingFitsItsLabelOnOneLine)
 {
     GivenRank levels;
     CertificateWindow cert(levels, false);
     Frmreward &w = cert.w();
-    EXPECT_EQ(w.Lblthree->text(), "For services to her Majesty's Royal Navy");
     for (const QLabel *line : {w.Lblfirst, w.Lblsecond, w.Lblthree, w.Lblfour}) {
         SCOPED_TRACE(line->objectName().toStdString());
         const QFontMetrics metrics(line->font());
