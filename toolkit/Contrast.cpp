@@ -26,13 +26,13 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableOn(const QColor &text, const QColor &background)
+QColor readableOn(const QColor &text, const QColor &background, double contrast)
 {
     // Move the text's lightness away from the background's, keeping its hue, one step at a time:
     // the least change that reads, so the text still looks like the desktop's disabled text.
     const bool darken = relativeLuminance(background) > 0.18;
     QColor c = text.toHsl();
-    for (int step = 0; step < 256 && contrastRatio(c, background) < readableContrast; ++step) {
+    for (int step = 0; step < 256 && contrastRatio(c, background) < contrast; ++step) {
         const int l = c.lightness() + (darken ? -1 : 1);
         if (l < 0 || l > 255)
             break;
@@ -41,11 +41,11 @@ QColor readableOn(const QColor &text, const QColor &background)
     return c.toRgb();
 }
 
-void makeDisabledTextReadable(QPalette &palette)
+void makeDisabledTextReadable(QPalette &palette, const QPalette &scheme)
 {
     palette.setColor(QPalette::Disabled, QPalette::Text,
-                     readableOn(palette.color(QPalette::Disabled, QPalette::Text),
-                                palette.color(QPalette::Disabled, QPalette::Base)));
+                     readableOn(scheme.color(QPalette::Disabled, QPalette::Text),
+                                scheme.color(QPalette::Disabled, QPalette::Base), clearestContrast));
 }
 
 }  // namespace toolkit

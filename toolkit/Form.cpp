@@ -268,7 +268,7 @@ void Form::buildControls()
         if (c.backColour.role != Colour::Role::Default && c.kind != ControlKind::Label)
             pal.setColor(QPalette::Button, toQColor(c.backColour, pal, QPalette::Button));
         if (c.kind == ControlKind::TextBox)
-            makeDisabledTextReadable(pal);
+            makeDisabledTextReadable(pal, palette());
         w->setPalette(pal);
         if (c.kind == ControlKind::Label && c.has(Transparent) && c.foreColour.role != Colour::Role::Rgb) {
             const QPalette::ColorRole role =
@@ -429,9 +429,21 @@ void Form::colourTextOverArt()
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // The desktop's scheme can change while the game runs: the labels follow it.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    // The desktop's scheme can change while the game runs: the labels and text boxes follow it.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
         colourTextOverArt();
+        keepDisabledTextClear();
+    }
+}
+
+void Form::keepDisabledTextClear()
+{
+    for (QWidget *w : std::as_const(controls_))
+        if (auto *box = qobject_cast<TextBox *>(w)) {
+            QPalette pal = box->palette();
+            makeDisabledTextReadable(pal, palette());
+            box->setPalette(pal);
+        }
 }
 
 bool Form::focusNextPrevChild(bool next)

@@ -80,6 +80,8 @@ private:
     bool handleKey(QObject *watched, QKeyEvent *key);
     bool ownsShortcut(const QKeyEvent *key) const;
     void colourTextOverArt();
+    // The disabled text boxes' text at the clearest contrast in the scheme now in force.
+    void keepDisabledTextClear();
 
     Layout layout_;
     ClientArea *client_ = nullptr;

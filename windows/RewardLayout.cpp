@@ -32,7 +32,7 @@ constexpr ControlSpec controls[] = {
      .font = {"Book Antiqua", 26.25, true, true, true}, .foreColour = rgb(0x800000), .align = Align::Centre,
      .flags = Transparent | FitOnOneLine, .tabIndex = 4},
     {.name = "Lblthree", .kind = K::Label, .left = 1560, .top = 4920, .width = 8535, .height = 615,
-     .caption = "For services to her Majestys Royal Navy", .font = wording, .foreColour = buttonTextColour,
+     .caption = "For services to her Majesty's Royal Navy", .font = wording, .foreColour = buttonTextColour,
      .flags = Transparent, .tabIndex = 2},
     {.name = "Lblfour", .kind = K::Label, .left = 2640, .top = 5640, .width = 7575, .height = 735,
      .caption = "GOD SAVE THE QUEEN", .font = motto, .foreColour = windowTextColour, .flags = Transparent,

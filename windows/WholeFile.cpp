@@ -100,11 +100,18 @@ int createTemporary(int folder, const QByteArray &prefix, QByteArray &name, Desc
         // The lock lives on a second descriptor of the same open file, so that the writing one can
         // be closed, and its result checked, before the file is named.
         lock.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (lock.fd < 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlinkat(folder, name.constData(), 0);
+            return -error;
+        }
+        // Another save's clean-up may have found the file between its making and its locking, and
+        // holds it to remove it, or has removed it already: that file is left to it, and another made.
+        // A filesystem that takes no locks at all (ENOLCK, EOPNOTSUPP) still saves, unlocked.
+        const bool heldByAnother = ::flock(lock.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         struct stat made {};
-        if (lock.fd >= 0)
-            ::flock(lock.fd, LOCK_EX | LOCK_NB);
-        // Another save's clean-up may have taken it between its making and its locking.
-        if (::fstat(fd, &made) == 0 && made.st_nlink > 0)
+        if (!heldByAnother && ::fstat(fd, &made) == 0 && made.st_nlink > 0)
             return fd;
         ::close(fd);
         ::close(lock.fd);

@@ -22,7 +22,8 @@ inline const QString temporarySuffix = QStringLiteral(".part");
 // first of name(1), name(2), ... up to name(lastNumber) that nothing stands under, without ever
 // replacing what stands there; then syncs the folder. On any error the temporary file is removed and
 // nothing is left. A process killed at any moment leaves at most a hidden temporary file, which a
-// later save in the same folder removes once no one holds it.
+// later save in the same folder removes once no one holds it. Saves into one folder at the same
+// moment, from any number of programs, each save whole under a name of its own.
 Saved save(const QString &folder, const QString &stem, const QByteArray &bytes,
            const std::function<QString(int)> &name, int lastNumber);
 

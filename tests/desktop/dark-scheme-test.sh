@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The certificate under a real dark colour scheme on a real X display: its wording reads at 4.5:1
-# or more against the parchment, on the screen and on the saved page, while the name box keeps the
-# scheme's own colours. The scheme comes from a Qt platform theme, chosen as a desktop chooses it:
+# Under a real dark colour scheme on a real X display, the word on show reads at 7:1 or more in its
+# disabled box, and the certificate's wording at 4.5:1 or more against the parchment, on the screen
+# and on the saved page, while the name box keeps the scheme's own colours. The scheme comes from a
+# Qt platform theme, chosen as a desktop chooses it:
 #   qt6ct   qt6ct's darker palette, from its settings file in the test's own configuration folder
 #   gtk3    Qt's GTK platform theme with GTK's Adwaita in its dark variant
 #   kde     KDE's platform theme with the Breeze Dark colours (skipped where it is not installed)

@@ -1,9 +1,11 @@
-# The certificate's wording as a child sees it under a dark colour scheme: the game played through
-# the accessibility bus to the twelfth pirate, then the contrast of each wording label read off the
+# The certificate's wording as a child sees it under a dark colour scheme: the word on show read off
+# the screen (7:1 or more against its disabled box), the game played through the accessibility bus
+# to the twelfth pirate, then the contrast of each wording label read off the
 # X server's picture of the certificate window and off the saved PDF rasterised at 150 dpi, as the
 # WCAG ratio of the text's ink to the median of the pixels around it.
 # Usage: dark_scheme.py SCHEME-NAME ART-DIR PROGRAM-PID   (the program already runs on $DISPLAY)
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -12,7 +14,7 @@ import time
 
 import pyatspi
 
-from a11y import (answer_right, check, descendants, eventually, failures, find, press, role_name, showing_frame,
+from a11y import (answer_right, check, descendants, eventually, failures, find, has, press, role_name, showing_frame,
                   text_of)
 from pixels import read_bmp, read_ppm, read_xwd, rows_match
 from screens import PLACES, contrast, luminance
@@ -20,6 +22,7 @@ from xwindows import key_to
 
 scheme, art, pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
 READABLE = 4.5
+WORD_READABLE = 7.0  # the word the child must read and remember, in its disabled box
 WORK = tempfile.mkdtemp(prefix="dark-scheme.")
 SHOTS = os.environ.get("SHOTS", "")  # where to keep the pictures, for a person to look at
 
@@ -56,6 +59,24 @@ def reading(picture, rect):
     return ink, backdrop, contrast(ink, backdrop)
 
 
+def word_shown(answer):
+    """(ink, background, contrast, ink pixels) of the answer box as the screen shows it now, once
+    it shows letters; None before."""
+    subprocess.run(["sh", "-c", f"xwd -root -silent > {WORK}/screen.xwd"], check=True)
+    screen = read_xwd(f"{WORK}/screen.xwd")
+    bx, by, bw, bh = answer.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    edge = max(4, bh // 10)  # inside the box's frame
+    counts = {}
+    for y in range(by + edge, by + bh - edge):
+        for x in range(bx + edge, bx + bw - edge):
+            p = screen.pixel(x, y)
+            counts[p] = counts.get(p, 0) + 1
+    back = max(counts, key=counts.get)
+    strongest = max(counts, key=lambda p: contrast(p, back))
+    inked = sum(n for p, n in counts.items() if contrast(p, back) > 1.5)
+    return (strongest, back, contrast(strongest, back), inked) if inked >= 30 else None
+
+
 def hexof(c):
     return "#" + bytes(c).hex() if c else "none"
 
@@ -86,6 +107,21 @@ level = PLACES["levels"][0]
 key_to("Scallywise!", level["shortcut"].lower())
 if not check(eventually(lambda: text_of(answer) == "press NEW-WORD", 10) is True, f'{level["shortcut"]} chooses a level'):
     sys.exit(1)
+
+# The word on show, in the disabled answer box, as the screen shows it: its strongest ink stands at
+# 7:1 or more against the box's own background (its commonest colour, inside the frame).
+press(buttons["NEW WORD"])
+word = eventually(lambda: re.fullmatch("[a-z]+", text_of(answer)) and text_of(answer), 10)
+check(bool(word), "NEW WORD shows a word")
+check(not has(answer, pyatspi.STATE_ENABLED), "the answer box is disabled while the word shows")
+
+
+# The box paints once the word is set: read it once its letters are on the screen.
+ink, box_back, ratio, _ = eventually(lambda: word_shown(answer), 10) or (None, None, 0.0, 0)
+print(f"     {scheme} the word on show: ink {hexof(ink)} on {hexof(box_back)}, {ratio:.2f}:1", flush=True)
+check(ratio >= WORD_READABLE, f"the word on show reads at {WORD_READABLE}:1 or more ({ratio:.2f}:1)")
+press(buttons["Clear"])
+eventually(lambda: text_of(answer) == "", 10)
 
 # Right answers, each as quick as the bus goes, to the twelfth fall.
 started = time.monotonic()

@@ -2,7 +2,7 @@
 # At a scale factor of 2 the windows draw their scenes and the pirate at twice the size, each pixel
 # a crisp 2 x 2 block, with the controls at twice their places: a screenshot at scale 2 equals the
 # screenshot at scale 1 doubled by nearest-neighbour sampling. At both scales the word on show reads
-# at the contrast the web's readability guidelines ask of body text.
+# at 7:1 or more, the enhanced contrast of the web's readability guidelines.
 # Usage: hidpi-test.sh PROGRAM ART-DIR
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")

@@ -16,9 +16,9 @@ from screens import PLACES
 LOG = os.environ["ORCA_LOG"]
 PID = int(os.environ["PROGRAM_PID"])
 
-# The certificate's wording, line by line, as the certificate has always read.
+# The certificate's wording, line by line, as the certificate reads.
 WORDING = ["By order of her Majesty", "you are hereby awarded the title of",
-           "For services to her Majestys Royal Navy", "GOD SAVE THE QUEEN"]
+           "For services to her Majesty's Royal Navy", "GOD SAVE THE QUEEN"]
 
 
 def spoken():

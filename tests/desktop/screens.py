@@ -7,7 +7,7 @@
 #        screens.py double-title SHOT1.xwd X Y W H SHOT2.xwd X Y W H ART_DIR
 #        screens.py scene SHOT.xwd X Y W H ART_DIR SCALE [PICTURE]   (only: is the scene painted yet?)
 #        screens.py falling SHOT.xwd X Y W H ART_DIR   (the first pirate drawn in one of his falling frames)
-#        screens.py word SHOT.xwd X Y W H ART_DIR SCALE   (the word on show reads at 4.5:1 or more)
+#        screens.py word SHOT.xwd X Y W H ART_DIR SCALE   (the word on show reads at 7:1 or more)
 #        screens.py found-title SHOT.ppm ART_DIR
 #        screens.py found-game SHOT.ppm ART_DIR X Y SX SY   (the pirate at X, Y, drawn from the cell SX, SY)
 # X Y W H: the window's inside on the screen, as xwininfo gives it. The found-* checks look for the
@@ -290,7 +290,7 @@ def contrast(a, b):
     return (lb + 0.05) / (la + 0.05)
 
 
-READABLE = 4.5  # what the guidelines ask of body text
+READABLE = 7.0  # the guidelines' enhanced figure: the word is what the child must read
 
 
 def check_word(shot, window, art, scale):

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -149,11 +150,13 @@ void DocumentsFault::printWith(bool readOnly, const char *told)
 
     const QString saved = QDir(home).filePath("Scallywise certificate.pdf");
     EXPECT_EQ(pdfpage::pageCount(saved), 1) << "the home folder, which has room, takes the whole certificate";
+    EXPECT_TRUE(pdfpage::text(saved).contains(cert.w().Lblthree->text())) << "the wording as the window shows it";
     expectOnlyTheEarlier(documents);
+    // Read whole, as the family reads it: where it is, and why not in Documents, each in its place.
     const QString note = cert.w().Lblprintnote->text();
     EXPECT_TRUE(cert.w().Lblprintnote->isVisible());
-    EXPECT_TRUE(note.contains(saved)) << note.toStdString();
-    EXPECT_TRUE(note.contains(told)) << note.toStdString();
+    EXPECT_EQ(note.toStdString(), "No printer took the certificate and " + std::string(told) + ", so it is saved as "
+                                      + saved.toStdString());
     expectTheWholeNoteShows(*cert.w().Lblprintnote);
     EXPECT_TRUE(cert.w().Cmdexit->isVisible());
     EXPECT_FALSE(cert.w().Cmdprintit->isVisible());

@@ -1,6 +1,8 @@
 // The certificate and about windows as their layout tables say: every control's place, size,
 // caption, font, colours, alignment, visibility and tab order, and the windows themselves.
+#include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "CertificateWindow.h"
 #include "toolkit/Pictures.h"
@@ -66,6 +68,28 @@ TEST(CertificateLayout, EveryControlAsTheTableSays)
     ASSERT_EQ(w.menuBar()->actions().size(), 1);
     EXPECT_TRUE(w.menuBar()->actions().front()->text().trimmed().isEmpty());
     EXPECT_EQ(w.Cmdexit->backColour(), QColor(0xFF, 0, 0));
+}
+
+// Each line of the wording stands whole on one line of its label, as the window lays it out: the
+// third line, spelt right with its apostrophe (its words pinned where they are spoken), is the
+// widest for its label.
+TEST(CertificateLayout, EveryLineOfTheWordingFitsItsLabelOnOneLine)
+{
+    GivenRank levels;
+    CertificateWindow cert(levels, false);
+    Frmreward &w = cert.w();
+    for (const QLabel *line : {w.Lblfirst, w.Lblsecond, w.Lblthree, w.Lblfour}) {
+        SCOPED_TRACE(line->objectName().toStdString());
+        const QFontMetrics metrics(line->font());
+        const QRect room = line->contentsRect();
+        const QRect laidOut = metrics.boundingRect(room, int(line->alignment()) | Qt::TextWordWrap, line->text());
+        std::cout << "[ figures  ] " << line->objectName().toStdString() << ": "
+                  << metrics.horizontalAdvance(line->text().trimmed()) << " of " << room.width() << " pixels wide"
+                  << std::endl;
+        EXPECT_LE(metrics.horizontalAdvance(line->text().trimmed()), room.width());
+        EXPECT_LT(laidOut.height(), 2 * metrics.lineSpacing()) << "wrapped onto a second line";
+        EXPECT_LE(laidOut.height(), room.height()) << "cut off at the bottom";
+    }
 }
 
 TEST(AboutLayout, EveryControlAsTheTableSays)

@@ -128,11 +128,11 @@ const QString savedAs = QStringLiteral("/home/ann/Documents/Scallywise certifica
 const std::vector<Shown> wordingShown = {
     {"Lblfirst", "By order of her Majesty "},
     {"Lblsecond", "you are hereby awarded the title of "},
-    {"Lblthree", "For services to her Majestys Royal Navy"},
+    {"Lblthree", "For services to her Majesty's Royal Navy"},
     {"Lblfour", "GOD SAVE THE QUEEN"},
 };
 const QString wordingSaid = QStringLiteral("By order of her Majesty. you are hereby awarded the title of. "
-                                           "For services to her Majestys Royal Navy. GOD SAVE THE QUEEN");
+                                           "For services to her Majesty's Royal Navy. GOD SAVE THE QUEEN");
 
 void withWording(std::vector<Shown> &shows)
 {

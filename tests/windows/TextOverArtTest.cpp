@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -19,13 +20,18 @@
 #include "toolkit/Contrast.h"
 #include "toolkit/Form.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/TextOverArt.h"
 #include "game/GameLayout.h"
+#include "game/frmScallywise.h"
+#include "support/GameDriver.h"
+#include "support/WaitUntil.h"
 #include "windows/AboutLayout.h"
 #include "windows/RewardLayout.h"
 
 namespace {
 
 using namespace toolkit;
+using namespace std::chrono_literals;
 
 struct Scheme {
     const char *name;
@@ -260,12 +266,78 @@ TEST(TextOverArt, FollowsASchemeChangedWhileTheWindowIsOpen)
     const QColor before = inkNow().ink;
     {
         SchemeOnApp dark(paletteOf(schemes[0]));
-        QTRY_VERIFY_WITH_TIMEOUT(inkNow().inkPixels > 50 && inkNow().contrast() >= readableContrast, 10000);
+        EXPECT_TRUE(waitUntil([&] { return inkNow().inkPixels > 50 && inkNow().contrast() >= readableContrast; }, 10s));
         expectReadable(window, QApplication::palette(), "certificate, dark at run time");
         // A scheme whose colour reads is taken up as it changes.
         SchemeOnApp sepia(paletteOf(schemes[3]));
-        QTRY_COMPARE_WITH_TIMEOUT(inkNow().ink.name(), QColor::fromRgb(schemes[3].windowText).name(), 10000);
+        waitUntil([&] { return inkNow().ink.name() == QColor::fromRgb(schemes[3].windowText).name(); }, 10s);
+        EXPECT_EQ(inkNow().ink.name(), QColor::fromRgb(schemes[3].windowText).name());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(inkNow().ink.name(), before.name(), 10000);
+    waitUntil([&] { return inkNow().ink.name() == before.name(); }, 10s);
+    EXPECT_EQ(inkNow().ink.name(), before.name());
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
+}
+
+namespace {
+
+// What is amiss with the certificate's wording in the scheme now in force, label by label: every
+// line must show, read, and be in the scheme's own colour of its role where that reads on the
+// parchment, else in the light default scheme's. Empty when all is well.
+QStringList wordingAmiss(Form &certificate, const QImage &bare)
+{
+    const QPalette scheme = QApplication::palette();
+    const QImage shown = certificate.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList amiss;
+    for (std::string_view name : wording) {
+        const ControlSpec *c = certificate.specOf(name);
+        if (!c || !inRoleColourOverArt(*c)) {
+            amiss << QString::fromUtf8(name.data(), qsizetype(name.size())) + " is not role-coloured text over the art";
+            continue;
+        }
+        const Reading r = readLabel(shown, bare, certificate.control(name)->geometry());
+        const QColor own = scheme.color(roleOf(*c));
+        const QColor expected = contrastRatio(own, r.backdrop) >= readableContrast ? own : lightSchemeColour(roleOf(*c));
+        if (r.inkPixels <= 50 || r.contrast() < readableContrast || r.ink.name() != expected.name())
+            amiss << QStringLiteral("%1: ink %2 on %3 (%4:1, %5 pixels), not %6")
+                         .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), r.ink.name(), r.backdrop.name())
+                         .arg(r.contrast(), 0, 'f', 2)
+                         .arg(r.inkPixels)
+                         .arg(expected.name());
+    }
+    return amiss;
+}
+
+}  // namespace
+
+// The desktop's scheme goes from light to dark and back while the game runs and the certificate is
+// open: each time every line of the wording reads, in the colour the scheme in force gives it. The
+// colour is judged by the window's scheme, never by the colour a label was given for the scheme
+// before: that would keep a light scheme's dark grey under a dark scheme, and black after it.
+TEST(TextOverArt, TheCertificatesWordingFollowsTheSchemeToDarkAndBackWhileTheGameRuns)
+{
+    // The program's default light scheme, and a desktop's light scheme whose text is not black.
+    const Scheme breezeLight{"BreezeLight", 0xFF232629, 0xFF232629, 0xFFEFF0F1, 0xFFFCFCFC};
+    const QImage bare = toolkit::loadImage(art::certificate).convertToFormat(QImage::Format_RGB32);
+    for (const std::optional<Scheme> &light : {std::optional<Scheme>(), std::optional<Scheme>(breezeLight)}) {
+        SCOPED_TRACE(light ? light->name : "default light");
+        std::optional<SchemeOnApp> lightScheme;
+        if (light)
+            lightScheme.emplace(paletteOf(*light));
+        GameDriver game;
+        game.fallPirates(12);
+        Frmreward *certificate = game.w().certificate();
+        ASSERT_NE(certificate, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(certificate));
+
+        EXPECT_EQ(wordingAmiss(*certificate, bare).join("; ").toStdString(), "") << "light, as the game starts";
+        for (const Scheme &dark : {schemes[0], schemes[2]}) {
+            {
+                SchemeOnApp darkScheme(paletteOf(dark));
+                waitUntil([&] { return wordingAmiss(*certificate, bare).isEmpty(); }, 10s);
+                EXPECT_EQ(wordingAmiss(*certificate, bare).join("; ").toStdString(), "") << dark.name;
+            }
+            waitUntil([&] { return wordingAmiss(*certificate, bare).isEmpty(); }, 10s);
+            EXPECT_EQ(wordingAmiss(*certificate, bare).join("; ").toStdString(), "") << "light again, after " << dark.name;
+        }
+    }
 }
