@@ -16,7 +16,7 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng
   qt6ct qt6-gtk-platformtheme  # the dark colour schemes a family's desktop may set
   pipewire pipewire-pulse wireplumber  # the other sound server a desktop may run
-  desktop-file-utils appstream dpkg-dev file time
+  desktop-file-utils appstream dpkg-dev file time strace
   lintian reuse man-db libglib2.0-bin
   git ccache devscripts
 )
