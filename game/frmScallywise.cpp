@@ -7,6 +7,7 @@
 
 #include "toolkit/Announcer.h"
 #include "toolkit/Program.h"
+#include "sprite/SheetAt.h"
 #include "game/GameLayout.h"
 #include "game/Levels.h"
 #include "roster/CrewRoster.h"
@@ -197,10 +198,25 @@ void frmScallywise::pirateright()
 
 void frmScallywise::MoveIt()
 {
-    const QRect changed = compositor_->moveIt(canvas(), background(), QPoint(pirate_.x, pirate_.y),
-                                              QPoint(pirate_.sx, pirate_.sy));
-    refresh(changed);
+    drawPirate();
     emit pirateDrawn(QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
+}
+
+void frmScallywise::drawPirate()
+{
+    QImage &onCanvas = canvas();  // made first, at the window's scale, with the compositor for it
+    const QRect changed =
+        compositor_->moveIt(onCanvas, background(), QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
+    refresh(changed);
+}
+
+void frmScallywise::canvasRemade()
+{
+    // The sheets at the canvas's factor, and the pirate where he stood, on the canvas made anew.
+    const qreal factor = deviceFactor();
+    compositor_ = std::make_unique<Compositor>(sheetAt(Picsprite->image(), factor), sheetAt(Picmask->image(), factor),
+                                               factor);
+    drawPirate();
 }
 
 void frmScallywise::paceFrame()
