@@ -216,7 +216,8 @@ void frmScallywise::canvasRemade()
     const qreal factor = deviceFactor();
     compositor_ = std::make_unique<Compositor>(sheetAt(Picsprite->image(), factor), sheetAt(Picmask->image(), factor),
                                                factor);
-    drawPirate();
+    // Not refreshed here: the canvas is remade on its way to the screen, which shows it whole.
+    compositor_->moveIt(canvas(), background(), QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
 }
 
 void frmScallywise::paceFrame()

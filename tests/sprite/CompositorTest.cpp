@@ -311,8 +311,9 @@ TEST_P(CompositorAtFactor, SheetsCellsAndTransfersStayPixelExact)
         for (int x = 0; x < mask.width(); ++x) {
             const QRgb m = mask.pixel(x, y) & 0xFFFFFF;
             ASSERT_TRUE(m == 0 || m == 0xFFFFFF) << x << "," << y;
-            if (m == 0xFFFFFF)
+            if (m == 0xFFFFFF) {
                 ASSERT_EQ(sprite.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+            }
         }
     }
     // Growing, every sheet pixel starts where the factor puts it; shrinking, neighbours may share one.
