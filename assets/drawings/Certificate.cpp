@@ -2,11 +2,13 @@
 //
 // The certificate window's labels lie over the middle (x 72 to 697, y 96 to 465), so the ornaments keep
 // to the corners: anchors at the top, a compass rose at the lower left, a wax seal at the lower right.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Palette.h"
 
 #include <QPainter>
+#include <QPaintDevice>
+#include <QTransform>
 #include <QtMath>
 #include <cmath>
 
@@ -79,11 +81,11 @@ constexpr Stain stains[] = {
     {250, 420, 22, 0.18}, {80, 250, 20, 0.22},  {470, 250, 55, 0.12}, {330, 120, 18, 0.16},
 };
 
-qreal stainAt(int x, int y)
+qreal stainAt(qreal x, qreal y)
 {
+    const qreal wobble = 1 + (valueNoise(x / 9.0, y / 9.0, 23) - 0.5) * 0.35;
     qreal amount = 0;
     for (const Stain &s : stains) {
-        const qreal wobble = 1 + (valueNoise(x / 9.0, y / 9.0, 23) - 0.5) * 0.35;
         const qreal d = std::hypot(x - s.x, y - s.y) / (s.radius * wobble);
         if (d < 1)
             amount += s.strength * 0.8 * (0.45 + 0.55 * std::pow(d, 4));  // a paler middle, a darker rim
@@ -91,32 +93,61 @@ qreal stainAt(int x, int y)
     return std::min<qreal>(amount, 0.5);
 }
 
+// The paper's tone at a point of the picture, with the grain of the device pixel it falls on.
+QRgb toneAt(qreal x, qreal y, int grainX, int grainY)
+{
+    const QPointF centre = sheet.center();
+    const qreal dx = (x - centre.x()) / (sheet.width() / 2);
+    const qreal dy = (y - centre.y()) / (sheet.height() / 2);
+    const qreal towardsEdge = std::clamp<qreal>(std::pow(std::max(std::abs(dx), std::abs(dy)), 6.0), 0, 1);
+    const qreal cloudy = valueNoise(x / 90.0, y / 90.0, 3) * 0.65 + valueNoise(x / 31.0, y / 31.0, 5) * 0.35;
+    const qreal t = towardsEdge * 0.9 + cloudy * 0.35;
+    QColor c = ink::mix(palette::parchmentLight, palette::parchmentDark, std::clamp<qreal>(t, 0, 1));
+    c = ink::mix(c, palette::parchmentStain, stainAt(x, y));
+    // A fine grain, a step of tone at most.
+    const qreal grain = hash01(grainX, grainY, 17) - 0.5;
+    c = QColor(std::clamp(int(c.red() + grain * 8), 0, 255), std::clamp(int(c.green() + grain * 8), 0, 255),
+               std::clamp(int(c.blue() + grain * 6), 0, 255));
+    return c.rgb();
+}
+
 void paintParchment(QPainter &p, const QPainterPath &edge)
 {
-    // Tone pixel by pixel: lighter in the middle, darker to the edges, with soft stains.
-    QImage tone(width, height, QImage::Format_ARGB32_Premultiplied);
-    tone.fill(Qt::transparent);
-    const QPointF centre = sheet.center();
-    for (int y = int(sheet.top()) - 6; y < int(sheet.bottom()) + 6; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(tone.scanLine(y));
-        for (int x = int(sheet.left()) - 6; x < int(sheet.right()) + 6; ++x) {
-            const qreal dx = (x - centre.x()) / (sheet.width() / 2);
-            const qreal dy = (y - centre.y()) / (sheet.height() / 2);
-            const qreal towardsEdge = std::clamp<qreal>(std::pow(std::max(std::abs(dx), std::abs(dy)), 6.0), 0, 1);
-            const qreal cloudy = valueNoise(x / 90.0, y / 90.0, 3) * 0.65 + valueNoise(x / 31.0, y / 31.0, 5) * 0.35;
-            const qreal t = towardsEdge * 0.9 + cloudy * 0.35;
-            QColor c = ink::mix(palette::parchmentLight, palette::parchmentDark, std::clamp<qreal>(t, 0, 1));
-            c = ink::mix(c, palette::parchmentStain, stainAt(x, y));
-            // A fine grain, a step of tone at most.
-            const qreal grain = hash01(x, y, 17) - 0.5;
-            c = QColor(std::clamp(int(c.red() + grain * 8), 0, 255), std::clamp(int(c.green() + grain * 8), 0, 255),
-                       std::clamp(int(c.blue() + grain * 6), 0, 255));
-            line[x] = c.rgb();
-        }
-    }
+    // Tone pixel by pixel: lighter in the middle, darker to the edges, with soft stains. It is worked
+    // out for each pixel of the device, not drawn at 1x and enlarged, so it stays fine at any size,
+    // and a band of rows at a time, so no copy of the whole sheet is ever held.
+    const QTransform toDevice = p.transform();  // a scale and a move: the painting is never turned
+    const QTransform toPicture = toDevice.inverted();
+    const QRectF toned(int(sheet.left()) - 6, int(sheet.top()) - 6, int(sheet.width()) + 12, int(sheet.height()) + 12);
+    QRect area = toDevice.mapRect(toned).toAlignedRect();
+    if (p.device())
+        area &= QRect(0, 0, p.device()->width(), p.device()->height());
+    if (p.hasClipping())
+        area &= toDevice.mapRect(p.clipBoundingRect()).toAlignedRect();
+    if (area.isEmpty())
+        return;
+    // The grain follows the device pixels counted from the picture's own corner.
+    const int originX = qRound(toDevice.dx());
+    const int originY = qRound(toDevice.dy());
     p.save();
-    p.setClipPath(edge);
-    p.drawImage(0, 0, tone);
+    p.setClipPath(edge, Qt::IntersectClip);
+    p.resetTransform();
+    constexpr int bandRows = 64;
+    QImage band(area.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const int rows = std::min(bandRows, area.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            auto *line = reinterpret_cast<QRgb *>(band.scanLine(row));
+            const int deviceY = top + row;
+            for (int column = 0; column < area.width(); ++column) {
+                const int deviceX = area.left() + column;
+                // The pixel's centre, in the picture's coordinates of pixel corners.
+                const QPointF at = toPicture.map(QPointF(deviceX + 0.5, deviceY + 0.5)) - QPointF(0.5, 0.5);
+                line[column] = toneAt(at.x(), at.y(), deviceX - originX, deviceY - originY);
+            }
+        }
+        p.drawImage(QPoint(area.left(), top), band, QRect(0, 0, area.width(), rows));
+    }
     p.restore();
 }
 
@@ -124,41 +155,39 @@ void paintParchment(QPainter &p, const QPainterPath &edge)
 void paintCrackle(QPainter &p, const QPainterPath &edge)
 {
     ink::Dice dice(528);
-    p.save();
-    p.setClipPath(edge);
-    QPen crack(QColor(0xB8, 0x9A, 0x5A, 70), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(crack);
-    p.setBrush(Qt::NoBrush);
-    for (int n = 0; n < 260; ++n) {
-        QPointF at(sheet.left() + dice.unit() * sheet.width(), sheet.top() + dice.unit() * sheet.height());
-        qreal heading = dice.unit() * 2 * M_PI;
-        QPainterPath path;
-        path.moveTo(at);
-        const int steps = 3 + dice.below(6);
-        for (int s = 0; s < steps; ++s) {
-            heading += (dice.unit() - 0.5) * 1.4;
-            at += QPointF(std::cos(heading), std::sin(heading)) * (4 + dice.below(7));
-            path.lineTo(at);
+    ink::linesWithin(p, edge, [&] {
+        QPen crack(QColor(0xB8, 0x9A, 0x5A, 70), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(crack);
+        p.setBrush(Qt::NoBrush);
+        for (int n = 0; n < 260; ++n) {
+            QPointF at(sheet.left() + dice.unit() * sheet.width(), sheet.top() + dice.unit() * sheet.height());
+            qreal heading = dice.unit() * 2 * M_PI;
+            QPainterPath path;
+            path.moveTo(at);
+            const int steps = 3 + dice.below(6);
+            for (int s = 0; s < steps; ++s) {
+                heading += (dice.unit() - 0.5) * 1.4;
+                at += QPointF(std::cos(heading), std::sin(heading)) * (4 + dice.below(7));
+                path.lineTo(at);
+            }
+            p.drawPath(path);
         }
-        p.drawPath(path);
-    }
-    // Two old coffee-cup rings, faint.
-    p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 80), 2.2));
-    p.drawEllipse(QPointF(640, 150), 34, 31);
-    p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 55), 1.4));
-    p.drawEllipse(QPointF(120, 300), 26, 24);
-    p.restore();
+        // Two old coffee-cup rings, faint.
+        p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 80), 2.2));
+        p.drawEllipse(QPointF(640, 150), 34, 31);
+        p.setPen(QPen(QColor(0xB8, 0x9A, 0x5A, 55), 1.4));
+        p.drawEllipse(QPointF(120, 300), 26, 24);
+    });
 }
 
 void paintEdge(QPainter &p, const QPainterPath &edge)
 {
-    // A burnt, darker rim just inside the torn edge, then the dark ragged outline.
-    p.save();
-    p.setClipPath(edge);
-    p.strokePath(edge, QPen(QColor(0x9A, 0x7A, 0x40, 150), 9));
-    p.strokePath(edge, QPen(QColor(0x7A, 0x5C, 0x2C, 170), 4));
-    p.restore();
-    p.strokePath(edge, QPen(palette::parchmentEdge, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A burnt, darker rim just inside the torn edge, then the dark ragged outline, on the sheet.
+    ink::linesWithin(p, edge, [&] {
+        p.strokePath(edge, QPen(QColor(0x9A, 0x7A, 0x40, 150), 9));
+        p.strokePath(edge, QPen(QColor(0x7A, 0x5C, 0x2C, 170), 4));
+        p.strokePath(edge, QPen(palette::parchmentEdge, 2 * 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    });
 }
 
 void paintBorder(QPainter &p)
@@ -265,13 +294,9 @@ void waxSeal(QPainter &p, QPointF c)
 
 }  // namespace
 
-QImage certificate()
+void paintCertificate(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(palette::certificateGround);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
+    p.fillRect(QRect(0, 0, width, height), palette::certificateGround);
     const QPainterPath edge = raggedSheet();
     // A soft shadow under the sheet, then the sheet itself.
     p.fillPath(edge.translated(5, 6), QColor(0x2A, 0x26, 0x06));
@@ -283,8 +308,6 @@ QImage certificate()
     compassRose(p, QPointF(112, 448), 34);
     waxSeal(p, QPointF(650, 455));
     paintEdge(p, edge);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

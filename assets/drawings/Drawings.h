@@ -1,17 +1,54 @@
-// Every picture of the game as a drawing function: each returns the finished picture at its size.
+// The game's pictures, drawn from their drawing code at the size they are shown: every edge is as
+// sharp at 4x as at 1x, because nothing is an enlarged bitmap. At factor 1 each is pixel for pixel the
+// bitmap the build renders (tools/render-art) from the same code.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
 
 namespace drawings {
 
-QImage titleScene();   // 800 x 600: the name across the top, the deck, the deckhouse, sailor, captain and hold
-QImage okPicture();    // 76 x 76: O and K with a parrot, on dark blue
-QImage seaScene();     // 735 x 456: the ship, the board and the sea the pirate falls into
-QImage ship();         // 156 x 135: the fleet's warship
-QImage certificate();  // 800 x 600: the parchment, with no text on it
+// The pictures the windows show.
+enum class Picture { title, ok, seaScene, ship, certificate };
+inline constexpr Picture allPictures[] = {Picture::title, Picture::ok, Picture::seaScene, Picture::ship,
+                                          Picture::certificate};
 
-// 174 x 364 on transparency: the pirate's twelve cells, from which the sprite and mask sheets are made.
-QImage pirateSheet();
+QSize sizeAt1x(Picture picture);
+// The size shown at a factor: each side rounded from the factor times its 1x length.
+QSize sizeAt(Picture picture, qreal factor);
+
+// The picture drawn at sizeAt(picture, factor), 32-bit RGB.
+QImage render(Picture picture, qreal factor);
+// Draws the picture straight onto a painter (a window's backing store), stretched to fill `target`
+// (in the painter's coordinates) and clipped to it; the painter's state is left as it was.
+void draw(QPainter &painter, Picture picture, const QRectF &target);
+
+// --- The pirate's sheets ------------------------------------------------------------------------
+// Twelve cells in four rows (walk towards the board's end, fall above, fall below the water, walk
+// back) of three columns. At factor 1 the sheets are 174 x 364 with 50 x 84 cells at x 0, 55, 115
+// and y 8, 97, 186, 278; at a factor every place and size is rounded from the factor times its 1x
+// value, so the cells never overlap and keep one size.
+struct PirateSheets {
+    QImage sprite;  // the pirate's colours where he is, black everywhere else (32-bit RGB)
+    QImage mask;    // black where he is, white everywhere else: never a grey
+    qreal factor = 1;
+};
+PirateSheets pirateSheets(qreal factor);
+
+QSize sheetSizeAt(qreal factor);
+QRect cellAt(int row, int column, qreal factor);
+// The cell whose 1x top-left corner is `frame` (the game's sheet frame sx, sy), at the factor.
+QRect frameAt(QPoint frame, qreal factor);
+
+// --- The crew's portraits -----------------------------------------------------------------------
+// A 32 x 32 portrait enlarged by a whole factor, each pixel a square block: no smoothing, no blur.
+QImage portrait(const QImage &at1x, int wholeFactor);
+// The portrait embedded in the program as :/icons/<name>.ico, enlarged the same way.
+QImage portrait(const QString &name, int wholeFactor);
 
 }  // namespace drawings

@@ -4,6 +4,9 @@
 #include "Palette.h"
 
 #include <QPainterPathStroker>
+#include <QTransform>
+#include <QtMath>
+#include <algorithm>
 
 namespace ink {
 
@@ -15,8 +18,30 @@ void outlined(QPainter &p, const QPainterPath &shape, const QColor &fill, qreal 
 
 void outline(QPainter &p, const QPainterPath &shape, qreal width)
 {
-    QPen pen(palette::ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.strokePath(shape, pen);
+    // A stroke twice as wide, of which the half inside the shape is kept: the line is `width` wide.
+    const QPen pen(palette::ink, 2 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    linesWithin(p, shape, [&] { p.strokePath(shape, pen); });
+}
+
+namespace {
+LineAudit *audit = nullptr;  // the art tests' audit, while one runs
+}
+
+LineAudit::LineAudit(bool leaveLinesOut) : leaveLinesOut_(leaveLinesOut) { audit = this; }
+
+LineAudit::~LineAudit() { audit = nullptr; }
+
+void linesWithin(QPainter &p, const QPainterPath &shape, const std::function<void()> &drawLines)
+{
+    if (audit) {
+        audit->shapes_.push_back(p.transform().map(shape));
+        if (audit->leaveLinesOut_)
+            return;
+    }
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    drawLines();
+    p.restore();
 }
 
 QPainterPath stroke(std::initializer_list<QPointF> points, qreal width)
@@ -89,7 +114,19 @@ void hardRect(QPainter &p, int x, int y, int w, int h, const QColor &c)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(x, y, w, h), c);
+    const QTransform toDevice = p.transform();
+    if (toDevice.type() <= QTransform::TxScale) {
+        // Each edge rounded to the device's pixels on its own: rectangles that meet at 1x meet at
+        // any factor, with no row between them left unpainted and none painted twice.
+        const QPointF a = toDevice.map(QPointF(x, y));
+        const QPointF b = toDevice.map(QPointF(x + w, y + h));
+        const int left = qRound(std::min(a.x(), b.x())), right = qRound(std::max(a.x(), b.x()));
+        const int top = qRound(std::min(a.y(), b.y())), bottom = qRound(std::max(a.y(), b.y()));
+        p.resetTransform();
+        p.fillRect(QRect(left, top, right - left, bottom - top), c);
+    } else {
+        p.fillRect(QRect(x, y, w, h), c);
+    }
     p.restore();
 }
 

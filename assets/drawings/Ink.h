@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace ink {
 
@@ -14,10 +16,31 @@ namespace ink {
 inline constexpr qreal bold = 2.0;
 inline constexpr qreal fine = 1.0;
 
-// Fills a shape and draws the dark outline over its edge.
+// Fills a shape and draws the dark outline along the inside of its edge.
 void outlined(QPainter &p, const QPainterPath &shape, const QColor &fill, qreal outline = bold);
-// Draws only the dark outline of a shape.
+// Draws only the dark outline of a shape, `width` wide, inside the shape: an outline never strays
+// past the shape it belongs to (a cloud cut by the picture's edge shows no line along that edge).
 void outline(QPainter &p, const QPainterPath &shape, qreal width = bold);
+
+// Draws lines that belong to a shape (its outline, grain, seams, contours) clipped to that shape.
+// Every line of a picture is drawn through here, so the art tests can check them.
+void linesWithin(QPainter &p, const QPainterPath &shape, const std::function<void()> &drawLines);
+
+// For the art tests: while one exists, linesWithin() records each shape in device coordinates and,
+// if told to, leaves the lines out, so a picture can be compared with its fills alone.
+class LineAudit {
+public:
+    explicit LineAudit(bool leaveLinesOut);
+    ~LineAudit();
+    LineAudit(const LineAudit &) = delete;
+    LineAudit &operator=(const LineAudit &) = delete;
+    const std::vector<QPainterPath> &shapes() const { return shapes_; }
+
+private:
+    friend void linesWithin(QPainter &, const QPainterPath &, const std::function<void()> &);
+    bool leaveLinesOut_;
+    std::vector<QPainterPath> shapes_;
+};
 
 // The filled outline of a thick stroke through the points, with round ends: arms, legs, ropes.
 QPainterPath stroke(std::initializer_list<QPointF> points, qreal width);

@@ -1,5 +1,5 @@
 // The title window's OK picture, 76 x 76: white O and K on dark blue, a parrot perched beside them.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Lettering.h"
 #include "Palette.h"
@@ -43,12 +43,14 @@ void paintParrot(QPainter &p)
     wing.quadTo(70, 60, 64, 62);
     wing.quadTo(62, 48, 62, 32);
     ink::outlined(p, wing, palette::parrotBlue, 1.5);
-    for (qreal y : {45.0, 51.0, 57.0}) {
-        QPainterPath feather;
-        feather.moveTo(63.5, y);
-        feather.quadTo(68, y + 1, 71, y - 2);
-        p.strokePath(feather, QPen(palette::ink, 1.0, Qt::SolidLine, Qt::RoundCap));
-    }
+    ink::linesWithin(p, wing, [&] {
+        for (qreal y : {45.0, 51.0, 57.0}) {
+            QPainterPath feather;
+            feather.moveTo(63.5, y);
+            feather.quadTo(68, y + 1, 71, y - 2);
+            p.strokePath(feather, QPen(palette::ink, 1.0, Qt::SolidLine, Qt::RoundCap));
+        }
+    });
 
     ink::outlined(p, ink::ellipse(QPointF(57, 22), 10, 9.5), palette::parrotRed, 1.8);
     p.fillPath(ink::ellipse(QPointF(59, 17), 4, 2.4), QColor(0xF0, 0x60, 0x50));
@@ -76,20 +78,14 @@ void paintParrot(QPainter &p)
 
 }  // namespace
 
-QImage okPicture()
+void paintOkPicture(QPainter &p)
 {
-    QImage picture(76, 76, QImage::Format_RGB32);
-    picture.fill(palette::nightBlue);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
+    p.fillRect(QRect(0, 0, 76, 76), palette::nightBlue);
     // A few faint stars in the dark blue.
     for (const QPointF &star : {QPointF(8, 8), QPointF(22, 14), QPointF(36, 6), QPointF(12, 24), QPointF(30, 22)})
         p.fillPath(ink::ellipse(star, 0.9, 0.9), QColor(0x8C, 0x9C, 0xE0));
     paintLetters(p);
     paintParrot(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

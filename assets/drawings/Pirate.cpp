@@ -157,14 +157,14 @@ void sideHead(QPainter &p, qreal bob, Mood mood)
     ink::outlined(p, ink::merged(curls), hair, line);
     // Face, nose and ear with a gold ring.
     QPainterPath face = ink::ellipse(c, headRadius, headRadius);
-    face = face.united(ink::ellipse(c + QPointF(-10.2, 2.2), 3.3, 3.0));
-    ink::outlined(p, face.simplified(), skin, line);
+    face = face.united(ink::ellipse(c + QPointF(-10.2, 2.2), 3.3, 3.0)).simplified();
+    ink::outlined(p, face, skin, line);
     // The ear at the back of the head, a gold ring hanging from it.
     QPainterPath ear;
     ear.moveTo(c + QPointF(5.2, -0.8));
     ear.quadTo(c + QPointF(8.6, -1.6), c + QPointF(8.2, 2.2));
     ear.quadTo(c + QPointF(7.8, 4.6), c + QPointF(5.4, 3.6));
-    p.strokePath(ear, QPen(palette::ink, 1.0, Qt::SolidLine, Qt::RoundCap));
+    ink::linesWithin(p, face, [&] { p.strokePath(ear, QPen(palette::ink, 1.0, Qt::SolidLine, Qt::RoundCap)); });
     p.strokePath(ink::ellipse(c + QPointF(7.4, 6.4), 1.5, 1.7), QPen(palette::goldShadow, 1.8));
     p.strokePath(ink::ellipse(c + QPointF(7.4, 6.4), 1.5, 1.7), QPen(palette::gold, 1.0));
     p.fillPath(ink::ellipse(c + QPointF(3.5, 4.5), 2.2, 1.5), palette::cheek);
@@ -174,17 +174,21 @@ void sideHead(QPainter &p, qreal bob, Mood mood)
     QPen brow(palette::ink, 1.5, Qt::SolidLine, Qt::RoundCap);
     QPen mouthPen(palette::ink, 1.2, Qt::SolidLine, Qt::RoundCap);
     if (mood == Mood::frowning) {
-        // Brows pulled down towards the nose, a downturned mouth.
-        p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-10, -6)); b.lineTo(c + QPointF(-5.5, -4.6)); return b; }(), brow);
-        p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-3.2, -4.6)); b.lineTo(c + QPointF(1.6, -6.2)); return b; }(), brow);
-        QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-7.5, 7.6));
-        mouth.quadTo(c + QPointF(-4.5, 4.6), c + QPointF(-1.5, 7.2));
-        p.strokePath(mouth, mouthPen);
+        // Brows pulled down towards the nose, a downturned mouth: lines on the face.
+        ink::linesWithin(p, face, [&] {
+            p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-10, -6)); b.lineTo(c + QPointF(-5.5, -4.6)); return b; }(), brow);
+            p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-3.2, -4.6)); b.lineTo(c + QPointF(1.6, -6.2)); return b; }(), brow);
+            QPainterPath mouth;
+            mouth.moveTo(c + QPointF(-7.5, 7.6));
+            mouth.quadTo(c + QPointF(-4.5, 4.6), c + QPointF(-1.5, 7.2));
+            p.strokePath(mouth, mouthPen);
+        });
     } else {
         // Raised brows and a wide open smile.
-        p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-9.5, -5.2)); b.quadTo(c + QPointF(-7.2, -7.4), c + QPointF(-5, -5.6)); return b; }(), brow);
-        p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-3.4, -5.6)); b.quadTo(c + QPointF(-1.2, -7.4), c + QPointF(1.2, -5.2)); return b; }(), brow);
+        ink::linesWithin(p, face, [&] {
+            p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-9.5, -5.2)); b.quadTo(c + QPointF(-7.2, -7.4), c + QPointF(-5, -5.6)); return b; }(), brow);
+            p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-3.4, -5.6)); b.quadTo(c + QPointF(-1.2, -7.4), c + QPointF(1.2, -5.2)); return b; }(), brow);
+        });
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-8.2, 4.6));
         mouth.quadTo(c + QPointF(-4.6, 5.0), c + QPointF(-0.8, 4.2));
@@ -233,7 +237,7 @@ void sideHat(QPainter &p, qreal bob)
     band.moveTo(5, 14 + b);
     band.quadTo(14, 20 + b, 26, 19.3 + b);
     band.quadTo(36, 18.6 + b, 41.5, 16 + b);
-    p.strokePath(band, QPen(palette::gold, 1.2, Qt::SolidLine, Qt::RoundCap));
+    ink::linesWithin(p, brim, [&] { p.strokePath(band, QPen(palette::gold, 1.2, Qt::SolidLine, Qt::RoundCap)); });
     skullAndBones(p, QPointF(25, 10 + b));
 }
 
@@ -259,7 +263,7 @@ void frontHat(QPainter &p, QPointF c)
     QPainterPath band;
     band.moveTo(c + QPointF(-16, -14));
     band.quadTo(c + QPointF(0, -9.5), c + QPointF(16, -14));
-    p.strokePath(band, QPen(palette::gold, 1.2, Qt::SolidLine, Qt::RoundCap));
+    ink::linesWithin(p, brim, [&] { p.strokePath(band, QPen(palette::gold, 1.2, Qt::SolidLine, Qt::RoundCap)); });
     skullAndBones(p, c + QPointF(0, -20));
 }
 
@@ -269,13 +273,16 @@ void frontFace(QPainter &p, QPointF c)
     for (const QPointF &at : {QPointF(-10, -6), QPointF(10, -6), QPointF(-11, -1), QPointF(11, -1)})
         curls.addEllipse(c + at, 3.3, 3.3);
     ink::outlined(p, ink::merged(curls), hair, line);
-    ink::outlined(p, ink::ellipse(c, headRadius - 0.5, headRadius), skin, line);
+    const QPainterPath face = ink::ellipse(c, headRadius - 0.5, headRadius);
+    ink::outlined(p, face, skin, line);
     // Wide surprised eyes, a round nose, an O of a mouth.
     wideEye(p, c + QPointF(-3.8, -2));
     wideEye(p, c + QPointF(3.8, -2));
     QPen brow(palette::ink, 1.4, Qt::SolidLine, Qt::RoundCap);
-    p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-6.5, -7)); b.quadTo(c + QPointF(-4, -8.8), c + QPointF(-1.5, -7.4)); return b; }(), brow);
-    p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(1.5, -7.4)); b.quadTo(c + QPointF(4, -8.8), c + QPointF(6.5, -7)); return b; }(), brow);
+    ink::linesWithin(p, face, [&] {
+        p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(-6.5, -7)); b.quadTo(c + QPointF(-4, -8.8), c + QPointF(-1.5, -7.4)); return b; }(), brow);
+        p.strokePath([&] { QPainterPath b; b.moveTo(c + QPointF(1.5, -7.4)); b.quadTo(c + QPointF(4, -8.8), c + QPointF(6.5, -7)); return b; }(), brow);
+    });
     p.fillPath(ink::ellipse(c + QPointF(-7, 3.5), 1.8, 1.3), palette::cheek);
     p.fillPath(ink::ellipse(c + QPointF(7, 3.5), 1.8, 1.3), palette::cheek);
     ink::outlined(p, ink::ellipse(c + QPointF(0, 1.8), 2.0, 1.7), skinShade, detail);

@@ -1,9 +1,7 @@
-// The pirate's twelve cells on one transparent sheet; the render tool derives the sprite and mask sheets.
-#include "Drawings.h"
+// What each of the pirate's twelve cells shows: the three steps of each walk and the six frames of the fall.
+#include "Paintings.h"
 #include "Pirate.h"
 #include "SheetLayout.h"
-
-#include <QPainter>
 
 namespace drawings {
 
@@ -33,31 +31,22 @@ constexpr FallPose fall[] = {
 
 }  // namespace
 
-QImage pirateSheet()
+void paintPirateCell(QPainter &p, int row, int column)
 {
-    QImage picture(sheet::width, sheet::height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-
-    auto inCell = [&p](int column, int row, auto draw) {
-        p.save();
-        p.translate(sheet::columns[column], sheet::rows[row]);
-        p.setClipRect(0, 0, sheet::cellWidth, sheet::cellHeight);
-        draw();
-        p.restore();
-    };
-    for (int phase = 0; phase < 3; ++phase) {
-        inCell(phase, sheet::walkTowardsEnd,
-               [&] { pirate::drawWalking(p, walk[phase], pirate::Facing::left, pirate::Mood::frowning); });
-        inCell(phase, sheet::walkBack,
-               [&] { pirate::drawWalking(p, walk[phase], pirate::Facing::right, pirate::Mood::smiling); });
-        inCell(phase, sheet::fallAbove, [&] { pirate::drawFalling(p, fall[phase]); });
-        inCell(phase, sheet::fallBelow, [&] { pirate::drawFalling(p, fall[3 + phase]); });
+    switch (row) {
+    case sheet::walkTowardsEnd:
+        pirate::drawWalking(p, walk[column], pirate::Facing::left, pirate::Mood::frowning);
+        break;
+    case sheet::walkBack:
+        pirate::drawWalking(p, walk[column], pirate::Facing::right, pirate::Mood::smiling);
+        break;
+    case sheet::fallAbove:
+        pirate::drawFalling(p, fall[column]);
+        break;
+    case sheet::fallBelow:
+        pirate::drawFalling(p, fall[3 + column]);
+        break;
     }
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

@@ -3,7 +3,7 @@
 // The game measures this picture: the pirate stands on the board's top row (y 216), falls past its outer
 // end (x 114) and sinks below the sea's surface. Those edges are drawn pixel by pixel with no smoothing;
 // everything else is free drawing.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Palette.h"
 
@@ -123,20 +123,25 @@ void paintClouds(QPainter &p)
     QPainterPath band;
     for (const Puff &puff : puffList)
         band.addEllipse(puff.centre, puff.radius * 1.25, puff.radius);
-    band.addRect(-40, -40, width + 80, 40);
+    // The band runs on above the picture, and a few rows into it: the puffs hang from a strip of
+    // cloud, so no sliver of sky is pinched between two puffs and the top edge to be ringed in ink.
+    constexpr int strip = 4;
+    band.addRect(-40, -40, width + 80, 40 + strip);
     band = ink::merged(band);
     paintCloud(p, band);
     // The rounded tops of the puffs in front, drawn as soft shadowed arcs inside the band.
     QPen contour(palette::sailShadow, 2.0, Qt::SolidLine, Qt::RoundCap);
-    for (std::size_t i = 1; i < puffList.size(); i += 2) {
-        const Puff &puff = puffList[i];
-        const QRectF box(puff.centre.x() - puff.radius * 0.9, puff.centre.y() + puff.radius * 0.1, puff.radius * 1.8,
-                         puff.radius * 1.2);
-        QPainterPath arc;
-        arc.arcMoveTo(box, 160);
-        arc.arcTo(box, 160, -140);
-        p.strokePath(arc, contour);
-    }
+    ink::linesWithin(p, band, [&] {
+        for (std::size_t i = 1; i < puffList.size(); i += 2) {
+            const Puff &puff = puffList[i];
+            const QRectF box(puff.centre.x() - puff.radius * 0.9, puff.centre.y() + puff.radius * 0.1,
+                             puff.radius * 1.8, puff.radius * 1.2);
+            QPainterPath arc;
+            arc.arcMoveTo(box, 160);
+            arc.arcTo(box, 160, -140);
+            p.strokePath(arc, contour);
+        }
+    });
 
     paintCloud(p, puffs({{60, 84}, {16, 12}, {80, 78}, {18, 15}, {100, 86}, {14, 11}}));
     paintCloud(p, puffs({{210, 100}, {14, 10}, {228, 94}, {16, 13}, {248, 101}, {13, 9}}));
@@ -150,16 +155,15 @@ void paintSun(QPainter &p)
                palette::sunShadow);
     ink::outline(p, ink::ellipse(centre, 30, 30));
     // A friendly face: happy closed eyes, rosy cheeks, a smile.
-    QPen pen(palette::ink, 2.2, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
-    p.drawArc(QRectF(centre.x() - 15, centre.y() - 10, 10, 8), 0, 180 * 16);
-    p.drawArc(QRectF(centre.x() + 5, centre.y() - 10, 10, 8), 0, 180 * 16);
-    p.setPen(Qt::NoPen);
     p.fillPath(ink::ellipse(centre + QPointF(-15, 6), 5, 3.5), palette::cheek);
     p.fillPath(ink::ellipse(centre + QPointF(15, 6), 5, 3.5), palette::cheek);
-    p.setPen(pen);
-    p.drawArc(QRectF(centre.x() - 9, centre.y() - 2, 18, 14), 200 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
+    ink::linesWithin(p, ink::ellipse(centre, 30, 30), [&] {
+        p.setPen(QPen(palette::ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(centre.x() - 15, centre.y() - 10, 10, 8), 0, 180 * 16);
+        p.drawArc(QRectF(centre.x() + 5, centre.y() - 10, 10, 8), 0, 180 * 16);
+        p.drawArc(QRectF(centre.x() - 9, centre.y() - 2, 18, 14), 200 * 16, 140 * 16);
+    });
 }
 
 QPainterPath sailShape(int mastX, const Sail &s)
@@ -235,16 +239,17 @@ void paintMastsAndSails(QPainter &p)
         for (const Sail &s : m.sails) {
             const QPainterPath sail = sailShape(m.x, s);
             p.fillPath(sail, palette::sail);
-            // The shadowed half where the sail bellies away from the light.
+            // The shadowed half where the sail bellies away from the light, and the seams.
             p.save();
-            p.setClipPath(sail);
+            p.setClipPath(sail, Qt::IntersectClip);
             p.fillRect(QRectF(m.x + s.halfWidth * 0.35, s.top, s.halfWidth, s.bottom - s.top + 12), palette::sailShadow);
-            QPen seam(palette::sailShadow, 1.2);
-            p.setPen(seam);
-            for (int k = -2; k <= 2; ++k)
-                p.drawLine(QPointF(m.x + k * s.halfWidth / 2.6, s.top + 3), QPointF(m.x + k * s.halfWidth / 2.4, s.bottom + 6));
-            p.setPen(Qt::NoPen);
             p.restore();
+            ink::linesWithin(p, sail, [&] {
+                p.setPen(QPen(palette::sailShadow, 1.2));
+                for (int k = -2; k <= 2; ++k)
+                    p.drawLine(QPointF(m.x + k * s.halfWidth / 2.6, s.top + 3),
+                               QPointF(m.x + k * s.halfWidth / 2.4, s.bottom + 6));
+            });
             ink::outline(p, sail);
             // The yard the sail hangs from.
             ink::outlined(p, ink::roundRect(m.x - s.halfWidth - 5, s.top - 3, 2 * s.halfWidth + 10, 6, 3), palette::wood,
@@ -263,15 +268,13 @@ void paintCabin(QPainter &p)
     // The raised cabin at the stern, against the right edge: planked walls, a door and a window.
     const qreal left = 650;
     const qreal top = 166;
-    ink::outlined(p, ink::rect(left, top, width - left + 4, railTop - top + 2), palette::hullOliveLight);
-    p.save();
-    p.setClipRect(QRectF(left + 1, top + 1, width - left, railTop - top));
-    QPen plank(palette::hullOlive, 1.0);
-    p.setPen(plank);
-    for (qreal y = top + 9; y < railTop; y += 9)
-        p.drawLine(QPointF(left, y), QPointF(width, y));
-    p.setPen(Qt::NoPen);
-    p.restore();
+    const QPainterPath walls = ink::rect(left, top, width - left + 4, railTop - top + 2);
+    ink::outlined(p, walls, palette::hullOliveLight);
+    ink::linesWithin(p, walls, [&] {
+        p.setPen(QPen(palette::hullOlive, 1.0));
+        for (qreal y = top + 9; y < railTop; y += 9)
+            p.drawLine(QPointF(left, y), QPointF(width, y));
+    });
     // Roof with a little railing.
     ink::outlined(p, ink::rect(left - 8, top - 8, width - left + 16, 9), palette::wood);
     p.fillRect(QRectF(left - 6, top - 3, width - left + 12, 2.5), palette::woodShadow);
@@ -286,11 +289,11 @@ void paintCabin(QPainter &p)
     door.lineTo(left + 34, railTop);
     door.closeSubpath();
     ink::outlined(p, door, palette::wood);
-    QPen boards(palette::woodShadow, 1.2);
-    p.setPen(boards);
-    p.drawLine(QPointF(left + 18, top + 17), QPointF(left + 18, railTop - 1));
-    p.drawLine(QPointF(left + 26, top + 17), QPointF(left + 26, railTop - 1));
-    p.setPen(Qt::NoPen);
+    ink::linesWithin(p, door, [&] {
+        p.setPen(QPen(palette::woodShadow, 1.2));
+        p.drawLine(QPointF(left + 18, top + 17), QPointF(left + 18, railTop - 1));
+        p.drawLine(QPointF(left + 26, top + 17), QPointF(left + 26, railTop - 1));
+    });
     ink::outlined(p, ink::ellipse(QPointF(left + 30, top + 40), 2.2, 2.2), palette::gold, 1.0);
     // A square window with a cross, sky-blue glass and a glint.
     const QRectF window(left + 46, top + 16, 26, 22);
@@ -329,21 +332,27 @@ void paintHull(QPainter &p)
             const int edge = bowEdgeAt(std::min(y, bowFoot.y()));
             ink::hardRect(p, edge, y, width - edge, 1, band.colour);
         }
-    // The dark outline along the bow, two pixels wide.
+    // The hull as one shape, row by row as its bands are drawn: its lines stay on it.
+    QPainterPath hull;
     for (int y = railTop; y <= 300; ++y) {
         const int edge = bowEdgeAt(std::min(y, bowFoot.y()));
-        ink::hardRect(p, edge, y, 2, 1, palette::ink);
+        hull.addRect(edge, y, width - edge, 1);
     }
-    // Planks in the lower hull and a shadow under the rail.
-    QPen plank(palette::shadowOf(palette::hullBrown), 1.0);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(plank);
-    for (int y = railTop + 58; y < 300; y += 9)
-        p.drawLine(bowEdgeAt(std::min(y, bowFoot.y())) + 3, y, width, y);
-    p.setPen(QPen(palette::shadowOf(palette::hullOlive), 1.0));
-    p.drawLine(bowEdgeAt(railTop + 18) + 2, railTop + 18, width, railTop + 18);
-    p.setPen(Qt::NoPen);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    hull = ink::merged(hull);
+    ink::linesWithin(p, hull, [&] {
+        // The dark outline along the bow, two pixels wide.
+        for (int y = railTop; y <= 300; ++y) {
+            const int edge = bowEdgeAt(std::min(y, bowFoot.y()));
+            ink::hardRect(p, edge, y, 2, 1, palette::ink);
+        }
+        // Planks in the lower hull and a shadow under the rail.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette::shadowOf(palette::hullBrown), 1.0));
+        for (int y = railTop + 58; y < 300; y += 9)
+            p.drawLine(bowEdgeAt(std::min(y, bowFoot.y())) + 3, y, width, y);
+        p.setPen(QPen(palette::shadowOf(palette::hullOlive), 1.0));
+        p.drawLine(bowEdgeAt(railTop + 18) + 2, railTop + 18, width, railTop + 18);
+    });
 
     // Gun ports with their cannons' black muzzles peeping out.
     for (int x : gunPorts) {
@@ -371,22 +380,38 @@ void paintBoard(QPainter &p)
             colour = palette::woodShadow;
         ink::hardRect(p, left, y, board.innerEnd - left + 1, 1, colour);
     }
-    // Grain: broken lighter lines and a knot, all within the wood's own colours.
-    ink::Dice dice(216);
-    const int grainRows[] = {219, 222};
-    for (int y : grainRows)
-        for (int x = board.outerEnd + 4 + dice.below(8); x < board.innerEnd - 6; x += 14 + dice.below(18))
-            ink::hardRect(p, x, y, 6 + dice.below(14), 1, palette::woodGrain);
-    ink::hardRect(p, 160, 220, 4, 2, palette::woodShadow);
-    ink::hardRect(p, 159, 221, 1, 1, palette::woodGrain);
-    ink::hardRect(p, 164, 220, 1, 1, palette::woodGrain);
-    // Outline: the rows just above and below and both ends, one pixel of ink.
-    ink::hardRect(p, board.outerEnd - 1, board.top - 1, board.innerEnd - board.outerEnd + 3, 1, palette::ink);
-    ink::hardRect(p, board.outerEndLowRows - 1, board.bottom + 1, bowTop.x() - board.outerEndLowRows + 1, 1, palette::ink);
-    ink::hardRect(p, board.outerEnd - 1, board.top, 1, board.lowRowsFrom - board.top, palette::ink);
-    ink::hardRect(p, board.outerEndLowRows - 1, board.lowRowsFrom - 1, 1, board.bottom - board.lowRowsFrom + 3,
-                  palette::ink);
-    ink::hardRect(p, board.innerEnd + 1, board.top - 1, 1, board.bottom - board.top + 2, palette::ink);
+    // Grain: broken lighter lines and a knot, all within the wood's own colours and on the wood.
+    QPainterPath wood;
+    wood.addRect(board.outerEnd, board.top, board.innerEnd - board.outerEnd + 1, board.lowRowsFrom - board.top);
+    wood.addRect(board.outerEndLowRows, board.lowRowsFrom, board.innerEnd - board.outerEndLowRows + 1,
+                 board.bottom - board.lowRowsFrom + 1);
+    wood = ink::merged(wood);
+    ink::linesWithin(p, wood, [&] {
+        ink::Dice dice(216);
+        const int grainRows[] = {219, 222};
+        for (int y : grainRows)
+            for (int x = board.outerEnd + 4 + dice.below(8); x < board.innerEnd - 6; x += 14 + dice.below(18))
+                ink::hardRect(p, x, y, 6 + dice.below(14), 1, palette::woodGrain);
+        ink::hardRect(p, 160, 220, 4, 2, palette::woodShadow);
+        ink::hardRect(p, 159, 221, 1, 1, palette::woodGrain);
+        ink::hardRect(p, 164, 220, 1, 1, palette::woodGrain);
+    });
+    // Outline: the rows just above and below and both ends, one pixel of ink round the wood. It lies
+    // outside the wood, whose top row the pirate stands on, and is the board's own edge.
+    QPainterPath edged;
+    edged.addRect(board.outerEnd - 1, board.top - 1, board.innerEnd - board.outerEnd + 3, board.bottom - board.top + 2);
+    edged.addRect(board.outerEndLowRows - 1, board.lowRowsFrom - 1, bowTop.x() - board.outerEndLowRows + 1,
+                  board.bottom - board.lowRowsFrom + 3);
+    edged = ink::merged(edged);
+    ink::linesWithin(p, edged, [&] {
+        ink::hardRect(p, board.outerEnd - 1, board.top - 1, board.innerEnd - board.outerEnd + 3, 1, palette::ink);
+        ink::hardRect(p, board.outerEndLowRows - 1, board.bottom + 1, bowTop.x() - board.outerEndLowRows + 1, 1,
+                      palette::ink);
+        ink::hardRect(p, board.outerEnd - 1, board.top, 1, board.lowRowsFrom - board.top, palette::ink);
+        ink::hardRect(p, board.outerEndLowRows - 1, board.lowRowsFrom - 1, 1, board.bottom - board.lowRowsFrom + 3,
+                      palette::ink);
+        ink::hardRect(p, board.innerEnd + 1, board.top - 1, 1, board.bottom - board.top + 2, palette::ink);
+    });
 
     // Rope lashings binding the board to the rail: twisted turns in the wood's grain and shadow tones.
     for (int centre : lashings) {
@@ -435,12 +460,8 @@ void paintSea(QPainter &p)
 
 }  // namespace
 
-QImage seaScene()
+void paintSeaScene(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
     paintSky(p);
     paintSun(p);
     paintClouds(p);
@@ -451,8 +472,6 @@ QImage seaScene()
     paintHull(p);
     paintBoard(p);
     paintSea(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

@@ -2,7 +2,7 @@
 //
 // The roster shows it shrunk to about 126 x 97 with no smoothing, so rows and columns drop out: every
 // line that matters is at least 2 px wide.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Palette.h"
 
@@ -88,7 +88,7 @@ void paintRigAndSails(QPainter &p)
             const QPainterPath sail = squareSail(m.x, top, top + span - 4, m.sailHalfWidths[i]);
             p.fillPath(sail, palette::sail);
             p.save();
-            p.setClipPath(sail);
+            p.setClipPath(sail, Qt::IntersectClip);
             p.fillRect(QRectF(m.x + m.sailHalfWidths[i] * 0.3, top, 20, span), palette::sailShadow);
             p.restore();
             ink::outline(p, sail, 1.5);
@@ -104,7 +104,7 @@ void paintUnionFlag(QPainter &p, QPointF at)
     const qreal h = 14;
     const QRectF field(at.x(), at.y(), w, h);
     p.save();
-    p.setClipRect(field);
+    p.setClipRect(field, Qt::IntersectClip);
     p.fillRect(field, QColor(0x1E, 0x2C, 0x7A));
     QPen whiteDiagonal(palette::white, 3.6);
     QPen redDiagonal(QColor(0xD0, 0x20, 0x30), 1.4);
@@ -138,7 +138,7 @@ void paintHull(QPainter &p)
     hull.closeSubpath();
     p.fillPath(hull, palette::hullBrown);
     p.save();
-    p.setClipPath(hull);
+    p.setClipPath(hull, Qt::IntersectClip);
     QPainterPath band;
     band.moveTo(0, 88);
     band.quadTo(70, 96, 160, 84);
@@ -169,19 +169,13 @@ void paintHull(QPainter &p)
 
 }  // namespace
 
-QImage ship()
+void paintShip(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
     paintSkyAndSea(p);
     paintRigAndSails(p);
     paintUnionFlag(p, QPointF(shipMasts[1].x + 2, shipMasts[1].top - 8));
     paintHull(p);
     paintSea(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

@@ -3,7 +3,7 @@
 //
 // The OK button sits over the scene at x 16 to 105, y 88 to 177: the name stays above it and the
 // sailor to its right.
-#include "Drawings.h"
+#include "Paintings.h"
 #include "Ink.h"
 #include "Lettering.h"
 #include "Palette.h"
@@ -95,7 +95,7 @@ void paintName(QPainter &p)
         p.fillPath(body, palette::orange);
         // A highlight along each stroke's upper side and a shade along its lower side.
         p.save();
-        p.setClipPath(body);
+        p.setClipPath(body, Qt::IntersectClip);
         p.fillPath(ink::stroke(centre.translated(0, 5), 2.3 * scale).subtracted(body.translated(0, -3)), palette::orangeShadow);
         p.fillPath(ink::stroke(centre.translated(-2, -4), 0.5 * scale), QColor(0xFF, 0xC0, 0x60));
         p.restore();
@@ -146,7 +146,7 @@ void paintHold(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing, true);
     // The lantern's warm light on the wall: flat rings around it, one inside the other.
     p.save();
-    p.setClipRect(QRectF(0, holdTop, width, holdFloor - holdTop));
+    p.setClipRect(QRectF(0, holdTop, width, holdFloor - holdTop), Qt::IntersectClip);
     p.fillPath(ink::ellipse(QPointF(400, holdTop + 24), 190, 150), QColor(0x54, 0x3A, 0x24));
     p.fillPath(ink::ellipse(QPointF(400, holdTop + 24), 110, 90), QColor(0x5E, 0x42, 0x28));
     p.restore();
@@ -190,13 +190,14 @@ void paintDeckhouse(QPainter &p)
     door.closeSubpath();
     ink::outlined(p, door, palette::wood);
     p.save();
-    p.setClipPath(door);
+    p.setClipPath(door, Qt::IntersectClip);
     for (qreal x = 317; x < 364; x += 15)
         p.fillRect(QRectF(x, 220, 2, 180), palette::woodShadow);
     p.restore();
     for (qreal y : {280.0, 360.0})
         ink::outlined(p, ink::roundRect(300, y, 30, 7, 2), QColor(0x4A, 0x4A, 0x55), 1.5);
-    ink::outlined(p, ink::ellipse(QPointF(354, 328), 5, 5), Qt::transparent, 3.5);
+    // The door's ring, a shape of its own: a dark ring with a gold one over it.
+    p.strokePath(ink::ellipse(QPointF(354, 328), 5, 5), QPen(palette::ink, 3.5));
     p.strokePath(ink::ellipse(QPointF(354, 328), 5, 5), QPen(palette::gold, 2));
 }
 
@@ -208,7 +209,7 @@ void paintWindow(QPainter &p)
     const QRectF inside = frame;
     p.fillRect(inside, QColor(0x2A, 0x1E, 0x16));
     p.save();
-    p.setClipRect(inside);
+    p.setClipRect(inside, Qt::IntersectClip);
     p.fillPath(ink::ellipse(inside.center() + QPointF(0, 10), 60, 50), QColor(0x3E, 0x2C, 0x1E));
     figures::oldManInWindow(p, QPointF(inside.center().x() - 6, inside.top() + 54));
     p.restore();
@@ -225,12 +226,8 @@ void paintWindow(QPainter &p)
 
 }  // namespace
 
-QImage titleScene()
+void paintTitleScene(QPainter &p)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
     paintSkyAndSea(p);
     paintRigging(p);
     paintBulwark(p);
@@ -242,8 +239,6 @@ QImage titleScene()
     figures::sailor(p, QPointF(188, deckTop));
     figures::captain(p, QPointF(640, deckTop));
     paintName(p);
-    p.end();
-    return picture;
 }
 
 }  // namespace drawings

@@ -109,4 +109,16 @@ TEST_F(SeaScene, SkyIsBlue)
     EXPECT_EQ(qBlue(horizon), 0xFF);
 }
 
+// The places where lines once strayed: cloud outlines left dark specks on the top edge where the
+// band of clouds meets it, and a grain line ran past the board's inner end into the sky.
+TEST_F(SeaScene, NoStrayLinesOnTheTopEdgeOrPastTheBoardsEnd)
+{
+    auto dark = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 3 * 0x60; };
+    for (int x : {237, 238, 239, 240, 241, 242, 373, 519, 520, 521})
+        for (int y = 0; y < 2; ++y)
+            EXPECT_FALSE(dark(at(x, y))) << x << "," << y;
+    for (int x = 387; x <= 392; ++x)
+        EXPECT_FALSE(isWood(at(x, 222))) << x << ",222";
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 // The same sources always give the same bytes: no clock, no randomness, no fonts.
 #include "BmpFile.h"
 #include "IcoFile.h"
-#include "SheetSplit.h"
 
 #include "assets/drawings/Drawings.h"
 
@@ -20,18 +19,19 @@
 
 namespace {
 
-struct Picture {
+// The bitmaps: each picture drawn at factor 1 must come out at its specified size.
+struct PictureFile {
     const char *file;
+    drawings::Picture picture;
     QSize size;
-    QImage (*draw)();
 };
 
-constexpr Picture pictures[] = {
-    {"title.bmp", {800, 600}, drawings::titleScene},
-    {"ok.bmp", {76, 76}, drawings::okPicture},
-    {"seascene.bmp", {735, 456}, drawings::seaScene},
-    {"ship.bmp", {156, 135}, drawings::ship},
-    {"certificate.bmp", {800, 600}, drawings::certificate},
+constexpr PictureFile pictures[] = {
+    {"title.bmp", drawings::Picture::title, {800, 600}},
+    {"ok.bmp", drawings::Picture::ok, {76, 76}},
+    {"seascene.bmp", drawings::Picture::seaScene, {735, 456}},
+    {"ship.bmp", drawings::Picture::ship, {156, 135}},
+    {"certificate.bmp", drawings::Picture::certificate, {800, 600}},
 };
 
 constexpr QSize sheetSize{174, 364};
@@ -72,11 +72,11 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    for (const Picture &picture : pictures)
-        ok &= writeBitmap(out.filePath(QStringLiteral("pictures/") + QLatin1String(picture.file)), picture.draw(),
-                          picture.size);
+    for (const PictureFile &picture : pictures)
+        ok &= writeBitmap(out.filePath(QStringLiteral("pictures/") + QLatin1String(picture.file)),
+                          drawings::render(picture.picture, 1), picture.size);
 
-    const sheets::SpriteAndMask sheet = sheets::split(drawings::pirateSheet());
+    const drawings::PirateSheets sheet = drawings::pirateSheets(1);
     ok &= writeBitmap(out.filePath(QStringLiteral("pictures/sprite.bmp")), sheet.sprite, sheetSize);
     ok &= writeBitmap(out.filePath(QStringLiteral("pictures/mask.bmp")), sheet.mask, sheetSize);
 
