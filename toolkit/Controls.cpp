@@ -26,21 +26,16 @@ void CommandButton::setGraphical(const QColor &back, const QPixmap &picture)
     back_ = back;
     picture_ = picture;
     shown_ = picture;
-    setPictureScale(factor_);
+    update();
 }
 
-void CommandButton::setPictureScale(qreal factor)
+void CommandButton::showPictureAt(qreal factor, const QImage &drawn)
 {
-    if (qFuzzyCompare(factor, factor_) && shown_.cacheKey() != 0)
-        return;
-    factor_ = factor;
-    const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || (qFuzzyCompare(factor, 1.0) && qFuzzyCompare(ratio, 1.0))) {
+    if (qFuzzyCompare(factor * devicePixelRatioF(), 1.0) || drawn.isNull()) {
         shown_ = picture_;
     } else {
-        const QSize size(qRound(picture_.width() * factor * ratio), qRound(picture_.height() * factor * ratio));
-        shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shown_.setDevicePixelRatio(ratio);
+        shown_ = QPixmap::fromImage(drawn);
+        shown_.setDevicePixelRatio(devicePixelRatioF());
     }
     update();
 }

@@ -21,8 +21,8 @@ public:
     void setGraphical(const QColor &back, const QPixmap &picture);
     bool isGraphical() const { return graphical_; }
     QColor backColour() const { return back_; }
-    // A graphical button's picture shown at a window's factor.
-    void setPictureScale(qreal factor);
+    // A graphical button's picture shown at a window's factor, drawn at that size in device pixels.
+    void showPictureAt(qreal factor, const QImage &drawn);
 
 protected:
     bool event(QEvent *event) override;
@@ -33,7 +33,6 @@ private:
     QColor back_;
     QPixmap picture_;  // at factor 1
     QPixmap shown_;    // at the factor shown
-    qreal factor_ = 1;
 };
 
 // The editor of a multi-line text box: plain text only, and no longer than a line editor takes,

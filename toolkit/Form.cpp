@@ -258,8 +258,10 @@ void Form::ensurePictures()
     } else {
         // Drawn at the size shown, in the device's pixels.
         background_ = QImage();  // the old size's memory goes before the new one is taken
-        background_ = picture_.scaled(scaled(picture_.size(), wanted), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
+        background_ = drawnAt(layout_.form.picture, picture_, wanted).convertToFormat(QImage::Format_RGB32);
+        if (background_.size() != scaled(picture_.size(), wanted))  // a picture on a coloured ground
+            background_ = picture_.scaled(scaled(picture_.size(), wanted), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     }
     background_.setDevicePixelRatio(ratio);
     if (!layout_.form.persistentCanvas)
@@ -478,8 +480,8 @@ void Form::placeControls(const Scale &scale)
         } else {
             w->setGeometry(placeOf(c, scale));
         }
-        if (auto *button = qobject_cast<CommandButton *>(w))
-            button->setPictureScale(scale.factor);
+        if (auto *button = qobject_cast<CommandButton *>(w); button && button->isGraphical())
+            button->showPictureAt(scale.factor, drawnAt(c.picture, loadImage(c.picture), scale.factor * devicePixelRatioF()));
         w->setFont(fontOf(c));
     }
     setFont(makeFont(layout_.form.font, layout_.form.font));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sprite/Compositor.h"
-#include "sprite/SheetAt.h"
+#include "assets/drawings/Drawings.h"
 #include "support/GameDriver.h"
 #include "toolkit/Scale.h"
 
@@ -26,7 +26,10 @@ protected:
     Compositor atWindowsFactor()
     {
         const qreal factor = w.deviceFactor();
-        return Compositor(sheetAt(w.Picsprite->image(), factor), sheetAt(w.Picmask->image(), factor), factor);
+        if (qFuzzyCompare(factor, 1.0))
+            return Compositor(w.Picsprite->image(), w.Picmask->image());
+        const drawings::PirateSheets sheets = drawings::pirateSheets(factor);
+        return Compositor(sheets.sprite, sheets.mask, factor);
     }
     QPoint place() const { return {w.pirate().x, w.pirate().y}; }
     QPoint frame() const { return {w.pirate().sx, w.pirate().sy}; }

@@ -1,6 +1,6 @@
 // Pixel tests of the compositor on small made-up sheets and a busy background.
 #include "sprite/Compositor.h"
-#include "sprite/SheetAt.h"
+#include "SheetAt.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

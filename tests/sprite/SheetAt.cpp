@@ -1,5 +1,5 @@
 // Sheets at a factor, pixel for pixel from the factor-1 sheet.
-#include "sprite/SheetAt.h"
+#include "SheetAt.h"
 
 #include <cmath>
 #include <vector>
