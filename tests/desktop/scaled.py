@@ -3,7 +3,10 @@
 # centred, nothing cut, the window on the screen, the picture where the factor puts it, the world
 # going on around it rather than a flat colour, and, where the picture is much enlarged, edges as
 # sharp as a drawing made at that size (an enlargement of the factor-1 bitmap is visibly softer).
-# Usage: scaled.py title|game SHOT.xwd X Y W H ART_DIR SCALE SCREEN_W SCREEN_H
+# With "word" after the screen's size, the word on show in the game's answer box is also read: its
+# darkest ink against the box's own colour at the contrast the web's guidelines ask of body text.
+# Usage: scaled.py title|game SHOT.xwd X Y W H ART_DIR SCALE SCREEN_W SCREEN_H [word]
+import os
 import sys
 
 from pixels import read_bmp, read_xwd
@@ -48,6 +51,27 @@ def main():
 mismatch = [0.0]  # the mean difference of the last reading
 
 
+def check_word(shot, left, top, device):
+    """The word on show in the answer box, where the factor puts the box (the program's own place)."""
+    from screens import PLAY_CONTROLS, READABLE, contrast, luminance  # needs SCALLYWISE_PLACES
+    bx, by, bw, bh = PLAY_CONTROLS["Txtspell"][0]
+    edge = 3 * device  # inside the box's frame
+    x0, y0 = int(left + bx * device + edge), int(top + by * device + edge)
+    x1, y1 = int(left + (bx + bw) * device - edge), int(top + (by + bh) * device - edge)
+    counts = {}
+    for yy in range(y0, y1):
+        for xx in range(x0, x1):
+            colour = shot.pixel(xx, yy)
+            counts[colour] = counts.get(colour, 0) + 1
+    background = max(counts, key=counts.get)
+    darkest = min(counts, key=luminance)
+    ink = sum(n for c, n in counts.items() if contrast(c, background) > 1.5)
+    expect(ink >= 30 * device * device, f"the answer box shows no word ({ink} ink pixels)")
+    ratio = contrast(darkest, background)
+    print(f"word: ink {bytes(darkest).hex()} on {bytes(background).hex()}, contrast {ratio:.2f}:1")
+    expect(ratio >= READABLE, f"the word on show stands at {ratio:.2f}:1 against its box, less than {READABLE}:1")
+
+
 def check(kind, spec, shot, picture, x, y, w, h, art, ratio, screen_w, screen_h, bar, quiet=False):
     cw, ch = spec["composition"]
 
@@ -89,7 +113,7 @@ def check(kind, spec, shot, picture, x, y, w, h, art, ratio, screen_w, screen_h,
            f"{off / max(count, 1):.1f}")
 
     # Beside or above the composition: the world goes on, in many colours.
-    band = int(ox * ratio) if ox * ratio > 12 else 0
+    band = int(ox * ratio) if ox * ratio > 40 else 0  # a narrower band is mostly frame
     if band:
         colours = {shot.pixel(x + i, y + j) for i in range(0, band - 2, 3) for j in range(0, h, 7)}
         expect(len(colours) > 40, f"beside the composition only {len(colours)} colours: a flat field")
@@ -122,6 +146,9 @@ def check(kind, spec, shot, picture, x, y, w, h, art, ratio, screen_w, screen_h,
         expect(smooth > 0 and sharp > 1.4 * smooth,
                f"at {device:.2f} device pixels to a layout pixel the edges are as soft as an enlarged bitmap "
                f"(step energy {sharp:.0f} against {smooth:.0f} for a smooth enlargement)")
+
+    if not quiet and len(sys.argv) > 11 and sys.argv[11] == "word":
+        check_word(shot, x + ox * ratio, y + oy * ratio, device)
 
     for problem in problems:
         print(problem)

@@ -18,23 +18,6 @@ screens=(
     "3840x2160 1 turn"
 )
 
-# composition_check KIND WINDOW SCALE SIZE: screenshots until the window's composition checks out.
-composition_check() {
-    local kind=$1 id=$2 scale=$3 size=$4 until=$((SECONDS + 60))
-    while ((SECONDS < until)); do
-        screenshot "$RUN/$kind.xwd"
-        # shellcheck disable=SC2046 # the window's place is four arguments
-        if "$PY" "$HERE/scaled.py" "$kind" "$RUN/$kind.xwd" $(window_place "$id") "$art" "$scale" \
-            "${size%x*}" "${size#*x}" >"$RUN/check.out" 2>&1; then
-            cat "$RUN/check.out"
-            return 0
-        fi
-        sleep 0.5
-    done
-    cat "$RUN/check.out" >&2
-    return 1
-}
-
 for entry in "${screens[@]}"; do
     read -r size scale turn <<<"$entry"
     stop_started
@@ -43,7 +26,7 @@ for entry in "${screens[@]}"; do
     [[ $turn == turn ]] && start_accessibility
     start_program pid env QT_SCALE_FACTOR="$scale" "$program"
     title=$(find_window SCALLYWISE) || fail "$size at $scale: the title window did not show"
-    composition_check title "$title" "$scale" "$size" || fail "$size at $scale: the title window does not fill its screen"
+    composition_check title "$title" "$art" "$scale" "$size" || fail "$size at $scale: the title window does not fill its screen"
     echo "ok   $size at scale $scale: the title scene fills the window, whole and centred"
     if [[ $turn == turn ]]; then
         "$PY" "$HERE/one_turn.py" || fail "$size at $scale: a turn could not be played by keys"
@@ -53,7 +36,7 @@ for entry in "${screens[@]}"; do
         xdotool windowactivate --sync "$title" key Return
         game=$(find_window 'Scallywise!') || fail "$size at $scale: Enter did not open the game window"
     fi
-    composition_check game "$game" "$scale" "$size" || fail "$size at $scale: the game window does not fill its screen"
+    composition_check game "$game" "$art" "$scale" "$size" || fail "$size at $scale: the game window does not fill its screen"
     echo "ok   $size at scale $scale: the game's scene, controls and roster fill the window, whole and centred"
     close_window "$game"
     [[ $(program_status "$pid") -eq 0 ]] || fail "$size at $scale: the program did not end cleanly"
