@@ -2,7 +2,9 @@
 # The title and game windows on a table of real screens, small to 4K, at desktop scales 1, 1.25
 # and 2: on each, both windows are on the screen and their composition fills the limiting side,
 # centred, with the picture's world around it (scaled.py). On the smallest and the largest a turn is
-# played by real keys, read back through the accessibility bus (one_turn.py).
+# played by real keys, read back through the accessibility bus (one_turn.py), the play controls'
+# extents on that bus are checked against the composition on the screenshot, and buttons are
+# pressed by pointer clicks where they are seen (placed.py).
 # Usage: scales-test.sh PROGRAM ART-DIR
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
@@ -38,6 +40,13 @@ for entry in "${screens[@]}"; do
     fi
     composition_check game "$game" "$art" "$scale" "$size" || fail "$size at $scale: the game window does not fill its screen"
     echo "ok   $size at scale $scale: the game's scene, controls and roster fill the window, whole and centred"
+    if [[ $turn == turn ]]; then
+        bar=$(sed -n 's/.*under a menu bar of \([0-9]*\).*/\1/p' "$RUN/check.out")
+        # shellcheck disable=SC2046 # the window's place is four arguments
+        "$PY" "$HERE/placed.py" $(window_place "$game") "$bar" "$scale" ||
+            fail "$size at $scale: the controls are not where they are seen, or a click missed"
+        echo "ok   $size at scale $scale: every play control is where it is seen, and clicks land there"
+    fi
     close_window "$game"
     [[ $(program_status "$pid") -eq 0 ]] || fail "$size at $scale: the program did not end cleanly"
 done
