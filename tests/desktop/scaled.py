@@ -5,11 +5,13 @@
 # sharp as a drawing made at that size (an enlargement of the factor-1 bitmap is visibly softer).
 # With "word" after the screen's size, the word on show in the game's answer box is also read: its
 # darkest ink against the box's own colour at the contrast the web's guidelines ask of body text.
-# Usage: scaled.py title|game SHOT.xwd X Y W H ART_DIR SCALE SCREEN_W SCREEN_H [word]
+# For a display that says nothing of where its windows are (Wayland), KIND-anywhere takes the
+# window's inside to be the whole screen under a title bar of any height, and finds that height.
+# Usage: scaled.py title|game[-anywhere] SHOT.xwd|SHOT.ppm X Y W H ART_DIR SCALE SCREEN_W SCREEN_H [word]
 import os
 import sys
 
-from pixels import read_bmp, read_xwd
+from pixels import read_bmp, read_ppm, read_xwd
 
 # The composition (layout pixels), the picture at its top left, the rows of the picture that no
 # control, pirate or text covers, and the rectangles of it that a control does cover.
@@ -31,16 +33,19 @@ def main():
     x, y, w, h = (int(v) for v in sys.argv[3:7])
     art, ratio = sys.argv[7], float(sys.argv[8])
     screen_w, screen_h = int(sys.argv[9]), int(sys.argv[10])
+    anywhere = kind.endswith("-anywhere")
+    kind = kind.removesuffix("-anywhere")
     spec = KINDS[kind]
-    shot = read_xwd(shot_path)
+    shot = read_ppm(shot_path) if shot_path.endswith(".ppm") else read_xwd(shot_path)
     picture = read_bmp(f"{art}/pictures/{spec['picture']}")
-    if kind == "title":
+    if kind == "title" and not anywhere:
         return check(kind, spec, shot, picture, x, y, w, h, art, ratio, screen_w, screen_h, 0)
     # The game window's inside holds its menu bar over the client area: the bar's height is the
     # style's, so each height a bar may have is tried, and the one under which the picture matches
     # best is taken.
     readings = []
-    for bar in range(int(14 * ratio), int(40 * ratio) + 1):
+    bars = range(0, int(120 * ratio)) if anywhere else range(int(14 * ratio), int(40 * ratio) + 1)
+    for bar in bars:
         problems.clear()
         check(kind, spec, shot, picture, x, y, w, h, art, ratio, screen_w, screen_h, bar, quiet=True)
         readings.append((mismatch[0], bar))
