@@ -29,6 +29,8 @@ const Layout layout{
             .clientHeight = 8595,
             .backColour = rgb(0xFFFF00),
             .picture = art::titleScene,
+            .compositionWidth = 12000,  // the title scene, whole
+            .compositionHeight = 9000,
         },
     .controls = controls,
     .menus = {},

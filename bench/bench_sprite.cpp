@@ -2,6 +2,8 @@
 #include "sprite/Compositor.h"
 #include "sprite/PirateWalk.h"
 
+#include "assets/drawings/Drawings.h"
+
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -174,6 +176,30 @@ void WholeFall(benchmark::State &state)
 
 }  // namespace
 
+// One frame of the fall as the maximised game draws it at a screen's factor: the scene's canvas at
+// the factor, the pirate's sheets drawn at it, each cell's old place repaired and the new one drawn.
+// The factors are the game window's on 1280 x 1024, 1920 x 1080 and 3840 x 2160 screens.
+constexpr double fallFactors[] = {1.751, 1.815, 3.715};
+
+void FallFrameAtFactor(benchmark::State &state)
+{
+    const double factor = fallFactors[state.range(0)];
+    const drawings::PirateSheets drawn = drawings::pirateSheets(factor);
+    Compositor compositor(drawn.sprite, drawn.mask, factor);
+    const QImage background = scene({int(735 * factor + 0.5), int(456 * factor + 0.5)});
+    QImage canvas = background.copy();
+    int frame = 0;
+    for (auto _ : state) {
+        const QPoint place(fallStart.x(), fallStart.y() + 6 * (frame % 26));
+        const QPoint cell(55 * (frame % 3), 97);
+        benchmark::DoNotOptimize(compositor.moveIt(canvas, background, place, cell));
+        ++frame;
+    }
+    state.SetLabel("factor " + std::to_string(factor).substr(0, 5) + ", canvas " + std::to_string(canvas.width()) + "x"
+                   + std::to_string(canvas.height()));
+}
+
+BENCHMARK(FallFrameAtFactor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveItRepair)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveItRepairWithQPainter)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveItFull)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

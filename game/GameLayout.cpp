@@ -108,6 +108,9 @@ const Layout layout{
             .picture = art::seaScene,
             .font = {"MS Sans Serif", 13.5},
             .persistentCanvas = true,
+            // The scene, the play controls and the whole crew roster with the fleet.
+            .compositionWidth = 11025,
+            .compositionHeight = 8535,
         },
     .controls = controls,
     .menus = menus,

@@ -7,6 +7,7 @@
 
 #include "toolkit/Announcer.h"
 #include "toolkit/Program.h"
+#include "assets/drawings/Drawings.h"
 #include "game/GameLayout.h"
 #include "game/Levels.h"
 #include "roster/CrewRoster.h"
@@ -197,10 +198,31 @@ void frmScallywise::pirateright()
 
 void frmScallywise::MoveIt()
 {
-    const QRect changed = compositor_->moveIt(canvas(), background(), QPoint(pirate_.x, pirate_.y),
-                                              QPoint(pirate_.sx, pirate_.sy));
-    refresh(changed);
+    drawPirate();
     emit pirateDrawn(QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
+}
+
+void frmScallywise::drawPirate()
+{
+    QImage &onCanvas = canvas();  // made first, at the window's scale, with the compositor for it
+    const QRect changed =
+        compositor_->moveIt(onCanvas, background(), QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
+    refresh(changed);
+}
+
+void frmScallywise::canvasRemade()
+{
+    // The sheets at the canvas's factor, and the pirate where he stood, on the canvas made anew.
+    const qreal factor = deviceFactor();
+    if (qFuzzyCompare(factor, 1.0)) {
+        compositor_ = std::make_unique<Compositor>(Picsprite->image(), Picmask->image());
+    } else {
+        // Drawn at the factor from the one drawing both sheets come from: the mask pure black and white.
+        const drawings::PirateSheets sheets = drawings::pirateSheets(factor);
+        compositor_ = std::make_unique<Compositor>(sheets.sprite, sheets.mask, factor);
+    }
+    // Not refreshed here: the canvas is remade on its way to the screen, which shows it whole.
+    compositor_->moveIt(canvas(), background(), QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
 }
 
 void frmScallywise::paceFrame()

@@ -90,11 +90,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void canvasRemade() override;
 
 private:
     const Level *checkedLevel() const;
     MMControl *makePlayer(const roster::CueClip &cue);
     void paceFrame();
+    void drawPirate();
     QString fallLine(const roster::Pirate &fallen) const;
     void showCertificate(const QString &fall);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -31,11 +33,11 @@ QRect rectFrom(Span xs, Span ys)
     return QRect(int(xs.begin), int(ys.begin), int(xs.end - xs.begin), int(ys.end - ys.begin));
 }
 
-QRect cellOnCanvas(QPoint place, QRect area)
+QRect cellOnCanvas(QPoint place, QSize cell, QRect area)
 {
-    const Span xs = Span{place.x(), std::int64_t(place.x()) + Compositor::cellWidth}.clippedTo(
+    const Span xs = Span{place.x(), std::int64_t(place.x()) + cell.width()}.clippedTo(
         {area.left(), std::int64_t(area.left()) + area.width()});
-    const Span ys = Span{place.y(), std::int64_t(place.y()) + Compositor::cellHeight}.clippedTo(
+    const Span ys = Span{place.y(), std::int64_t(place.y()) + cell.height()}.clippedTo(
         {area.top(), std::int64_t(area.top()) + area.height()});
     return rectFrom(xs, ys);
 }
@@ -78,8 +80,9 @@ void transferRow(std::uint32_t *to, const std::uint32_t *mask, const std::uint32
 
 }  // namespace
 
-Compositor::Compositor(const QImage &spriteSheet, const QImage &maskSheet)
-    : sprite_(inPixelFormat(spriteSheet)), mask_(inPixelFormat(maskSheet))
+Compositor::Compositor(const QImage &spriteSheet, const QImage &maskSheet, qreal factor)
+    : sprite_(inPixelFormat(spriteSheet)), mask_(inPixelFormat(maskSheet)), factor_(factor),
+      cell_(int(std::lround(cellWidth * factor)), int(std::lround(cellHeight * factor)))
 {
     // Drawing reads both sheets over the same cell, so only the part they both cover counts. Sheets
     // of one size, as the game's are, are read where they are, not copied.
@@ -128,7 +131,9 @@ QRect Compositor::moveItFull(QImage &canvas, const QImage &background, QPoint pl
 // part of a cell that lies beyond the sheets is empty and changes nothing.
 QRect Compositor::drawCell(QImage &canvas, QRect area, QPoint place, QPoint frame) const
 {
-    const QRect cell = cellOnCanvas(place, area);
+    place = scaled(place);
+    frame = scaled(frame);
+    const QRect cell = cellOnCanvas(place, cell_, area);
     if (cell.isEmpty())
         return {};
     // The sheets, placed on the canvas the way this frame puts them.
@@ -156,6 +161,20 @@ QRect Compositor::drawCell(QImage &canvas, QRect area, QPoint place, QPoint fram
     }
     return cell;
 }
+
+QPoint Compositor::scaled(QPoint p) const
+{
+    if (factor_ == 1)
+        return p;
+    // In 64 bits, then clamped: a place anywhere in int's range stays a place, far off the canvas.
+    const auto one = [this](int v) {
+        const double at = std::round(double(v) * factor_);
+        return int(std::clamp(at, double(INT_MIN / 2), double(INT_MAX / 2)));
+    };
+    return {one(p.x()), one(p.y())};
+}
+
+QRect Compositor::cellAt(QPoint place) const { return QRect(scaled(place), cell_); }
 
 bool Compositor::stillKnows(const QImage &canvas, const QImage &background) const
 {

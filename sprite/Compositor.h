@@ -21,7 +21,14 @@ public:
     static constexpr int cellHeight = 84;
 
     // The sheets share one layout, cell for cell; a missing sheet (a null image) draws nothing.
-    Compositor(const QImage &spriteSheet, const QImage &maskSheet);
+    // At a factor other than 1 the sheets and the canvas are drawn at that factor: places and
+    // frames stay the layout's, and a cell lands at the factor times its place, rounded, with the
+    // factor times its size, rounded, taken from the factor times its frame, rounded.
+    Compositor(const QImage &spriteSheet, const QImage &maskSheet, qreal factor = 1);
+
+    qreal factor() const { return factor_; }
+    // A cell's rectangle on the canvas for a place, at the compositor's factor.
+    QRect cellAt(QPoint place) const;
 
     // Wipes the previous pirate and draws the cell whose top-left corner in the sheets is `frame`
     // with its top-left corner at `place` on the canvas. Returns the part of the canvas that
@@ -47,10 +54,13 @@ private:
     };
 
     QRect drawCell(QImage &canvas, QRect area, QPoint place, QPoint frame) const;
+    QPoint scaled(QPoint layoutPoint) const;
     bool stillKnows(const QImage &canvas, const QImage &background) const;
     void remember(const QImage &canvas, const QImage &background, QRect drawnCell);
 
     QImage sprite_;  // shared with the sheets handed in, never written
     QImage mask_;
+    qreal factor_ = 1;
+    QSize cell_{cellWidth, cellHeight};  // at the factor
     KnownCanvas known_;
 };

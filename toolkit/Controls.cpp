@@ -25,6 +25,18 @@ void CommandButton::setGraphical(const QColor &back, const QPixmap &picture)
     graphical_ = true;
     back_ = back;
     picture_ = picture;
+    shown_ = picture;
+    update();
+}
+
+void CommandButton::showPictureAt(qreal factor, const QImage &drawn)
+{
+    if (qFuzzyCompare(factor * devicePixelRatioF(), 1.0) || drawn.isNull()) {
+        shown_ = picture_;
+    } else {
+        shown_ = QPixmap::fromImage(drawn);
+        shown_.setDevicePixelRatio(devicePixelRatioF());
+    }
     update();
 }
 
@@ -56,9 +68,9 @@ void CommandButton::paintEvent(QPaintEvent *)
         const bool down = isDown() || isChecked();
         qDrawShadePanel(&p, rect(), palette(), down, 2);
         if (!picture_.isNull()) {
-            QRect target(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+            QRect target(QPoint(0, 0), shown_.deviceIndependentSize().toSize());
             target.moveCenter(rect().center() + (down ? QPoint(1, 1) : QPoint(0, 0)));
-            p.drawPixmap(target, picture_);
+            p.drawPixmap(target, shown_);
         }
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -179,8 +191,17 @@ LineShape::LineShape(QPoint from, QPoint to, const QColor &colour, int width, QW
     : QWidget(parent), from_(from), to_(to), colour_(colour), width_(width)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnds(from, to, width);
+}
+
+void LineShape::setEnds(QPoint from, QPoint to, int width)
+{
+    from_ = from;
+    to_ = to;
+    width_ = width;
     const int pad = width;
     setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad + 1, pad + 1));
+    update();
 }
 
 void LineShape::paintEvent(QPaintEvent *)

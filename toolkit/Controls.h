@@ -21,6 +21,8 @@ public:
     void setGraphical(const QColor &back, const QPixmap &picture);
     bool isGraphical() const { return graphical_; }
     QColor backColour() const { return back_; }
+    // A graphical button's picture shown at a window's factor, drawn at that size in device pixels.
+    void showPictureAt(qreal factor, const QImage &drawn);
 
 protected:
     bool event(QEvent *event) override;
@@ -29,7 +31,8 @@ protected:
 private:
     bool graphical_ = false;
     QColor back_;
-    QPixmap picture_;
+    QPixmap picture_;  // at factor 1
+    QPixmap shown_;    // at the factor shown
 };
 
 // The editor of a multi-line text box: plain text only, and no longer than a line editor takes,
@@ -101,6 +104,7 @@ public:
     QPoint to() const { return to_; }
     QColor colour() const { return colour_; }
     int penWidth() const { return width_; }
+    void setEnds(QPoint from, QPoint to, int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

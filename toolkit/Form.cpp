@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <cmath>
 #include <algorithm>
 
 #include "toolkit/Contrast.h"
 #include "toolkit/FittingLabel.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/Surround.h"
 #include "toolkit/TaskbarHint.h"
 #include "toolkit/TextOverArt.h"
 
@@ -81,25 +86,50 @@ static void nameForScreenReaders(QWidget *widget, const ControlSpec &c)
     widget->setAccessibleName(name);
 }
 
-// The client area: paints the background picture (or the persistent canvas) behind the controls,
-// which are its children, and the background colour everywhere else.
+// The client area: paints the background picture (or the persistent canvas) at the window's scale
+// behind the controls, which are its children, the background colour over the rest of the
+// composition, and the picture's world around it.
 class ClientArea : public QWidget {
 public:
     explicit ClientArea(Form *form) : QWidget(form), form_(form) { setAutoFillBackground(false); }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        form_->followClientArea();
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
+        form_->ensurePictures();
         QPainter p(this);
-        const QImage &source = form_->layout().form.persistentCanvas ? form_->canvas() : form_->background();
-        const QRect picture = event->rect() & source.rect();
-        if (!picture.isEmpty())
-            p.drawImage(picture.topLeft(), source, picture);
-        // The picture covers only its own rectangle: the rest of the client area, however large the
-        // screen, is plain colour that needs no memory of its own.
+        const Scale &scale = form_->scale();
+        const QRect composition(scale.origin, scaled(form_->composition(), scale.factor));
         const QColor back = toQColor(form_->layout().form.backColour, palette(), QPalette::Window);
-        for (const QRect &plain : event->region().subtracted(picture))
-            p.fillRect(plain, back);
+        const QImage &source = form_->layout().form.persistentCanvas ? form_->canvas() : form_->background();
+        const auto drawComposition = [&](QPainter &painter, const QRegion &region) {
+            const QRect picture = QRect(scale.origin, source.deviceIndependentSize().toSize()) & composition;
+            const QRect wanted = region.boundingRect() & picture;
+            if (!wanted.isEmpty()) {
+                // In the source's own pixels, so that a repair of a few pixels copies just those.
+                const qreal ratio = source.devicePixelRatio();
+                const QRectF from(QPointF(wanted.topLeft() - scale.origin) * ratio, QSizeF(wanted.size()) * ratio);
+                painter.drawImage(QRectF(wanted), source, from);
+            }
+            // The picture covers only its own rectangle: the rest of the composition, however
+            // large the screen, is plain colour that needs no memory of its own.
+            for (const QRect &plain : region.intersected(composition).subtracted(picture))
+                painter.fillRect(plain, back);
+        };
+        if (!composition.contains(event->rect())) {
+            // Plain colour first, seen only beyond even the reflections, on a screen of odd shape.
+            for (const QRect &beyond : event->region().subtracted(composition))
+                p.fillRect(beyond, back);
+            drawSurround(p, event->region(), composition, scale.factor,
+                         [&](QPainter &painter) { drawComposition(painter, QRegion(composition)); });
+        }
+        drawComposition(p, event->region());
     }
 
 private:
@@ -148,8 +178,13 @@ void Form::buildWindow()
 
 void Form::drawClientArea(QPainter &painter) const
 {
-    const QRect area(QPoint(0, 0), client_->size());
-    const QImage &source = layout_.form.persistentCanvas ? canvas_ : background_;
+    // Drawn at factor 1 whatever the window's scale on the screen: the page is the layout's.
+    auto *self = const_cast<Form *>(this);
+    const bool rescaled = !(scale_ == Scale{});
+    if (rescaled)
+        self->placeControls(Scale{});
+    const QRect area(QPoint(0, 0), clientSize());
+    const QImage &source = layout_.form.persistentCanvas && madeAt_ == 1 ? canvas_ : picture_;
     painter.fillRect(area, toQColor(layout_.form.backColour, palette(), QPalette::Window));
     if (!source.isNull()) {
         // Pixels as many as the device has under the picture, up to the printable resolution:
@@ -168,9 +203,21 @@ void Form::drawClientArea(QPainter &painter) const
             continue;
         control->render(&painter, control->pos());
     }
+    if (rescaled)
+        self->placeControls(scale_);
 }
 
 QSize Form::clientSize() const { return {px(layout_.form.clientWidth), px(layout_.form.clientHeight)}; }
+
+QSize Form::composition() const
+{
+    const FormSpec &f = layout_.form;
+    if (f.compositionWidth > 0 && f.compositionHeight > 0)
+        return {px(f.compositionWidth), px(f.compositionHeight)};
+    return clientSize();
+}
+
+qreal Form::deviceFactor() const { return scale_.factor * devicePixelRatioF(); }
 
 void Form::buildBackground()
 {
@@ -180,16 +227,18 @@ void Form::buildBackground()
     // so the image of it, and the canvas copy of that, cover the picture's rectangle and no more.
     // A canvas with no picture to stand on covers the restored client area.
     if (picture.format() == QImage::Format_RGB32) {
-        background_ = picture;  // opaque already: nothing of the colour shows through
+        picture_ = picture;  // opaque already: nothing of the colour shows through
     } else {
         const QSize size = picture.isNull() && f.persistentCanvas ? clientSize() : picture.size();
         if (size.isEmpty())
             return;
-        background_ = QImage(size, QImage::Format_RGB32);
-        background_.fill(toQColor(f.backColour, palette(), QPalette::Window));
-        QPainter p(&background_);
+        picture_ = QImage(size, QImage::Format_RGB32);
+        picture_.fill(toQColor(f.backColour, palette(), QPalette::Window));
+        QPainter p(&picture_);
         p.drawImage(0, 0, picture);
     }
+    background_ = picture_;
+    madeAt_ = 1;
     if (!f.persistentCanvas)
         return;
     canvas_ = takeCopyAhead(f.picture);
@@ -197,14 +246,37 @@ void Form::buildBackground()
         canvas_ = background_;  // shared until it is first drawn on
 }
 
+void Form::ensurePictures()
+{
+    const qreal wanted = deviceFactor();
+    if (qFuzzyCompare(madeAt_, wanted) || picture_.isNull())
+        return;
+    madeAt_ = wanted;
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(wanted, 1.0)) {
+        background_ = picture_;
+    } else {
+        // Drawn at the size shown, in the device's pixels.
+        background_ = QImage();  // the old size's memory goes before the new one is taken
+        background_ = drawnAt(layout_.form.picture, picture_, wanted).convertToFormat(QImage::Format_RGB32);
+        if (background_.size() != scaled(picture_.size(), wanted))  // a picture on a coloured ground
+            background_ = picture_.scaled(scaled(picture_.size(), wanted), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    }
+    background_.setDevicePixelRatio(ratio);
+    if (!layout_.form.persistentCanvas)
+        return;
+    canvas_ = background_;
+    canvasRemade();
+}
+
 void Form::buildControls()
 {
-    const FontSpec &windowFont = layout_.form.font;
     std::vector<std::pair<int, QWidget *>> tabbed;
 
     for (const ControlSpec &c : layout_.controls) {
         QWidget *w = nullptr;
-        const QRect place(px(c.left), px(c.top), px(c.width), px(c.height));
+        const QRect place(px(c.left), px(c.top), px(c.width), px(c.height));  // at factor 1
         switch (c.kind) {
         case ControlKind::CommandButton: {
             auto *b = new CommandButton(client_);
@@ -252,12 +324,10 @@ void Form::buildControls()
         w->setObjectName(qstr(c.name));
         nameForScreenReaders(w, c);
         if (c.kind != ControlKind::Line) {
-            w->setGeometry(place);
             // A control would inherit the window's parrot; it shows its own kind's pointer instead
             // (a text box's editor keeps the I-beam it sets itself). Lines let the mouse through.
             w->setCursor(c.has(ParrotPointer) ? parrotCursor() : QCursor(Qt::ArrowCursor));
         }
-        w->setFont(makeFont(c.font, windowFont));
         QPalette pal = w->palette();
         if (c.foreColour.role != Colour::Role::Default) {
             const QColor fore = toQColor(c.foreColour, pal, QPalette::WindowText);
@@ -274,7 +344,7 @@ void Form::buildControls()
             const QPalette::ColorRole role =
                 c.foreColour.role == Colour::Role::ButtonText ? QPalette::ButtonText : QPalette::WindowText;
             const QColor beyond = toQColor(layout_.form.backColour, palette(), QPalette::Window);
-            textOverArt_.push_back({w, role, backdropUnder(background_, place, beyond)});
+            textOverArt_.push_back({w, role, backdropUnder(picture_, place, beyond)});
         }
         w->setEnabled(!c.has(Disabled));
         w->setVisible(!c.has(Hidden));
@@ -288,6 +358,7 @@ void Form::buildControls()
         controls_.insert(w->objectName(), w);
     }
 
+    placeControls(scale_);
     colourTextOverArt();
 
     std::stable_sort(tabbed.begin(), tabbed.end(), [](auto &a, auto &b) { return a.first < b.first; });
@@ -352,29 +423,143 @@ const ControlSpec *Form::specOf(std::string_view name) const
 
 QWidget *Form::clientArea() const { return client_; }
 
-QImage &Form::canvas() { return layout_.form.persistentCanvas ? canvas_ : background_; }
+QImage &Form::canvas()
+{
+    ensurePictures();
+    return layout_.form.persistentCanvas ? canvas_ : background_;
+}
 
-const QImage &Form::background() const { return background_; }
+const QImage &Form::background() const
+{
+    const_cast<Form *>(this)->ensurePictures();
+    return background_;
+}
 
 void Form::refresh(const QRect &dirty)
 {
     // repaint() paints before it returns, so each frame of an animation reaches the screen.
-    if (dirty.isNull())
+    if (dirty.isNull()) {
         client_->repaint();
-    else
-        client_->repaint(dirty);
+        return;
+    }
+    // From the canvas's pixels to the client area's.
+    const qreal ratio = canvas_.isNull() ? 1 : canvas_.devicePixelRatio();
+    const QRectF shown(QPointF(dirty.topLeft()) / ratio, QSizeF(dirty.size()) / ratio);
+    client_->repaint(shown.translated(scale_.origin).toAlignedRect());
+}
+
+QRect Form::placeOf(const ControlSpec &c) const { return placeOf(c, scale_); }
+
+QRect Form::placeOf(const ControlSpec &c, const Scale &scale) const
+{
+    const QRect atOne(px(c.left), px(c.top), px(c.width), px(c.height));
+    return scaled(atOne, scale.factor).translated(scale.origin);
+}
+
+QFont Form::fontOf(const ControlSpec &c) const
+{
+    QFont font = makeFont(c.font, layout_.form.font);
+    const qreal dpi = client_ ? client_->logicalDpiY() : 96;
+    font.setPointSizeF(fontPoints(font.pointSizeF(), scale_.factor, dpi, devicePixelRatioF()));
+    return font;
+}
+
+void Form::placeControls(const Scale &scale)
+{
+    const Scale kept = scale_;
+    scale_ = scale;  // fontOf reads it
+    for (const ControlSpec &c : layout_.controls) {
+        QWidget *w = control(c.name);
+        if (!w)
+            continue;
+        if (auto *line = qobject_cast<LineShape *>(w)) {
+            const QPoint from = QPoint(scaled(px(c.left), scale.factor), scaled(px(c.top), scale.factor)) + scale.origin;
+            const QPoint to =
+                QPoint(scaled(px(c.lineRight), scale.factor), scaled(px(c.lineBottom), scale.factor)) + scale.origin;
+            line->setEnds(from, to, std::max(1, scaled(c.lineWidth, scale.factor)));
+        } else {
+            w->setGeometry(placeOf(c, scale));
+        }
+        if (auto *button = qobject_cast<CommandButton *>(w); button && button->isGraphical())
+            button->showPictureAt(scale.factor, drawnAt(c.picture, loadImage(c.picture), scale.factor * devicePixelRatioF()));
+        w->setFont(fontOf(c));
+    }
+    setFont(makeFont(layout_.form.font, layout_.form.font));
+    scale_ = kept;
+}
+
+void Form::setScale(const Scale &scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    placeControls(scale_);
+    client_->update();
+}
+
+void Form::followClientArea()
+{
+    if (!fillsWindow())
+        return;
+    const qreal factor = fillingFactor(client_->size(), composition());
+    setScale({factor, centredOrigin(client_->size(), composition(), factor)});
+}
+
+QSize Form::frameAround() const
+{
+    // Known once the window manager has put its frame round the window; guessed before that from
+    // the style's title bar, so the first placing is close to the last.
+    const QSize known = frameGeometry().size() - geometry().size();
+    if (isVisible() && !known.isEmpty())
+        return known;
+    const int border = std::max(1, style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
+}
+
+void Form::fitScreen()
+{
+    const FormSpec &f = layout_.form;
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int menuHeight = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
+    frameGuess_ = frameAround();
+    const QSize fixedPart = frameGuess_ + QSize(0, menuHeight);
+    const QRect work = screen->availableGeometry();
+    const qreal factor = fittingFactor(clientSize() + fixedPart, fixedPart, work.size());
+    setScale({factor, {}});
+    const QSize size = scaled(clientSize(), factor) + QSize(0, menuHeight);
+    if (f.border != Border::Sizable)
+        setFixedSize(size);
+    // The stored place is the client area's, so the frame and title bar go around it; all of it
+    // stays inside the work area.
+    const QSize withFrame = size + frameGuess_;
+    const int frameLeft = frameGuess_.width() / 2, frameTop = frameGuess_.height() - frameLeft;
+    QPoint place(px(f.clientLeft), std::max(0, px(f.clientTop) - menuHeight));
+    place.setX(std::clamp(place.x(), work.left() + frameLeft, std::max(work.left() + frameLeft, work.right() + 1 - withFrame.width() + frameLeft)));
+    place.setY(std::clamp(place.y(), work.top() + frameTop, std::max(work.top() + frameTop, work.bottom() + 1 - withFrame.height() + frameTop)));
+    setGeometry(QRect(place, size));
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager's frame is known now: a window fitted with a guess is fitted again.
+    if (!fillsWindow() && isVisible() && frameAround() != frameGuess_)
+        fitScreen();
 }
 
 void Form::showForm()
 {
     const FormSpec &f = layout_.form;
-    const int menuHeight = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
-    const QSize size = clientSize() + QSize(0, menuHeight);
-    const QPoint place(px(f.clientLeft), std::max(0, px(f.clientTop) - menuHeight));
-    if (f.border != Border::Sizable && !f.startMaximised)
-        setFixedSize(size);
-    // The stored place is the client area's, so the frame and title bar go around it.
-    setGeometry(QRect(place, size));
+    if (fillsWindow()) {
+        const int menuHeight = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
+        const QSize size = clientSize() + QSize(0, menuHeight);
+        // The stored place is the client area's, so the frame and title bar go around it.
+        setGeometry(QRect(QPoint(px(f.clientLeft), std::max(0, px(f.clientTop) - menuHeight)), size));
+    } else {
+        fitScreen();
+    }
     if (!f.inTaskbar)
         keepOutOfTaskbar(this);
     if (f.startMaximised)
@@ -391,13 +576,16 @@ void Form::releaseHiddenWindow()
     if (isVisible())
         return;
     destroy();
-    if (!layout_.form.persistentCanvas)
+    if (!layout_.form.persistentCanvas) {
         background_ = QImage();
+        picture_ = QImage();
+        madeAt_ = 0;
+    }
 }
 
 void Form::showEvent(QShowEvent *event)
 {
-    if (background_.isNull())
+    if (picture_.isNull())
         buildBackground();  // given back while the window was hidden
     QMainWindow::showEvent(event);
     if (shownOnce_)

@@ -13,6 +13,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Scale.h"
 
 namespace toolkit {
 
@@ -33,7 +34,22 @@ public:
     const ControlSpec *specOf(std::string_view name) const;
 
     QWidget *clientArea() const;
-    QSize clientSize() const;  // the layout's client area in pixels
+    QSize clientSize() const;  // the layout's client area in pixels at factor 1
+
+    // The window's scale. A window that opens maximised scales its composition (the layout's, else
+    // its client area) to fill its client area, centred, again on every resize; the others are
+    // scaled down whole when they would not fit the screen's work area. Controls, fonts, pictures
+    // and the canvas all follow it; at factor 1 every pixel is where the layout puts it.
+    const Scale &scale() const { return scale_; }
+    qreal factor() const { return scale_.factor; }
+    // Canvas and background pixels to a layout pixel: the factor times the display's pixel ratio.
+    qreal deviceFactor() const;
+    QSize composition() const;  // in layout pixels
+    // Where a control of the layout stands at the window's scale, in the client area.
+    QRect placeOf(const ControlSpec &control) const;
+    QRect placeOf(const ControlSpec &control, const Scale &scale) const;
+    // The font a control of the layout shows at the window's scale.
+    QFont fontOf(const ControlSpec &control) const;
 
     // The client area as it looks now, drawn onto any painter in the client area's pixels at the
     // painter's own resolution (a printer's, say): the controls' text as text, and the background
@@ -41,12 +57,14 @@ public:
     void drawClientArea(QPainter &painter) const;
     static constexpr double printableDpi = 300;
 
-    // The persistent canvas (only for layouts that ask for one). It and the background cover the
-    // background picture's rectangle at the client area's top-left corner; the rest of the client
-    // area is painted in the background colour. Drawing goes into canvas(); refresh() puts it on the
-    // screen at once.
+    // The persistent canvas (only for layouts that ask for one). It and the background are the
+    // background picture at the device factor, standing at the composition's top-left corner; the
+    // rest of the composition is painted in the background colour, and around it the picture's
+    // world goes on. Drawing goes into canvas(), in its own pixels; refresh() puts it on the screen
+    // at once.
     QImage &canvas();
     const QImage &background() const;
+    const QImage &picture() const { return picture_; }  // the background picture at factor 1
     void refresh(const QRect &dirty = QRect());
 
     // Shows the window as its layout says, maximised or at its restored place and size, and gives
@@ -66,7 +84,10 @@ public:
     const std::vector<QWidget *> &tabOrder() const { return tabOrder_; }
 
 protected:
+    // The canvas was made anew from the background at a new scale: what was drawn on it is drawn again.
+    virtual void canvasRemade() {}
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -82,6 +103,14 @@ private:
     void colourTextOverArt();
     // The disabled text boxes' text at the clearest contrast in the scheme now in force.
     void keepDisabledTextClear();
+    friend class ClientArea;
+    void followClientArea();  // a resize of the client area: scales again if the window fills it
+    void setScale(const Scale &scale);
+    void placeControls(const Scale &scale);
+    void fitScreen();
+    QSize frameAround() const;
+    void ensurePictures();
+    bool fillsWindow() const { return layout_.form.startMaximised; }
 
     Layout layout_;
     ClientArea *client_ = nullptr;
@@ -98,8 +127,12 @@ private:
     std::vector<TextOverArt> textOverArt_;
     CommandButton *defaultButton_ = nullptr;
     CommandButton *cancelButton_ = nullptr;
-    QImage background_;
+    QImage picture_;     // the background picture at factor 1
+    QImage background_;  // the picture at the device factor; picture_ itself at 1
     QImage canvas_;
+    Scale scale_;
+    qreal madeAt_ = 0;   // the device factor background_ and canvas_ were made at; 0: to be made
+    QSize frameGuess_;   // the frame the window was fitted with before the window manager told its own
     bool shownOnce_ = false;
 };
 

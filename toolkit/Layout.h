@@ -10,7 +10,10 @@ namespace toolkit {
 
 // 1440 twips to the inch, 15 to the pixel at 96 dots per inch.
 inline constexpr int twipsPerPixel = 15;
+// At factor 1, as a classic form designer places them.
 constexpr int px(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+// At a window's factor (toolkit/Scale.h): the pixel at factor 1, scaled and rounded.
+int px(int twips, double factor);
 
 struct FontSpec {
     std::string_view face;  // empty: the window's font
@@ -103,9 +106,13 @@ struct FormSpec {
     bool inTaskbar = true;
     int clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;  // twips, on the screen
     Colour backColour = systemColour;
-    std::string_view picture;  // background picture, drawn unscaled at the client area's top left
+    std::string_view picture;  // background picture, drawn at the window's factor at the composition's top left
     FontSpec font{"MS Sans Serif", 8.25};
     bool persistentCanvas = false;  // the window keeps an image of its client area to draw on
+    // What a maximised window scales as one to fill its client area (twips); 0: the client area.
+    // A window that does not open maximised is scaled down whole only when it would not fit the
+    // screen's work area.
+    int compositionWidth = 0, compositionHeight = 0;
 };
 
 struct Layout {

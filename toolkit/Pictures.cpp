@@ -1,6 +1,8 @@
 // Loading the embedded pictures, icons and the parrot pointer.
 #include "toolkit/Pictures.h"
 
+#include "assets/drawings/Drawings.h"
+
 #include <QHash>
 #include <QPixmapCache>
 #include <QString>
@@ -84,6 +86,33 @@ const QCursor &parrotCursor()
         return QCursor(pixmap, art::parrotHotSpot.x(), art::parrotHotSpot.y());
     }();
     return cursor;
+}
+
+namespace {
+
+struct Drawn {
+    std::string_view resource;
+    drawings::Picture picture;
+};
+constexpr Drawn drawn[] = {
+    {art::titleScene, drawings::Picture::title},     {art::okPicture, drawings::Picture::ok},
+    {art::seaScene, drawings::Picture::seaScene},    {art::ship, drawings::Picture::ship},
+    {art::certificate, drawings::Picture::certificate},
+};
+
+}  // namespace
+
+QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
+{
+    if (qFuzzyCompare(factor, 1.0))
+        return atOne;
+    for (const Drawn &d : drawn)
+        if (d.resource == resource)
+            return drawings::render(d.picture, factor);
+    if (atOne.isNull())
+        return {};
+    const QSize size(qRound(atOne.width() * factor), qRound(atOne.height() * factor));
+    return atOne.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace toolkit

@@ -32,6 +32,10 @@ QPixmap loadPixmap(std::string_view resource);
 // memory is already in place (a fresh 1.3 MB costs some 3 ms of page faults on first touch).
 void keepAhead(std::string_view resource, bool withCopy = false);
 QImage takeCopyAhead(std::string_view resource);  // a null image if none was kept
+// A picture of the program drawn at a factor of its factor-1 size from its drawing, so that its
+// edges are as sharp as at factor 1; the factor-1 picture itself at factor 1. A picture with no
+// drawing of its own (or none at all) is the factor-1 one enlarged smoothly.
+QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 

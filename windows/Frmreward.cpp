@@ -67,7 +67,7 @@ QImage Frmreward::certificateImage() const { return clientArea()->grab().toImage
 
 CertificatePage Frmreward::certificatePage() const
 {
-    return {clientArea()->size(), [this](QPainter &p) { drawClientArea(p); }};
+    return {clientSize(), [this](QPainter &p) { drawClientArea(p); }};
 }
 
 void Frmreward::Cmdprintit_Click()

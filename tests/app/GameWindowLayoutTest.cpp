@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/Pictures.h"
+#include "toolkit/Scale.h"
 #include "game/GameLayout.h"
 #include "roster/CrewRoster.h"
 #include "support/GameDriver.h"
@@ -37,19 +38,30 @@ TEST(GameWindowLayout, TheWindowIsAFixedMaximisedWindowWithItsCaption)
     EXPECT_FALSE(w.windowIcon().isNull());
 }
 
-TEST(GameWindowLayout, TheSceneShowsOnTheBackgroundColourWithNoRoster)
+TEST(GameWindowLayout, TheSceneShowsAtTheWindowsFactorOnTheBackgroundColourWithNoRoster)
 {
     GameDriver game;
     frmScallywise &w = game.w();
     const QImage shown = w.clientArea()->grab().toImage();
     const QImage scene = toolkit::loadImage(art::seaScene);
     ASSERT_EQ(scene.size(), QSize(735, 456));
-    // Outside the scene: the dark teal background, where the roster will stand.
-    for (QPoint p : {QPoint(740, 10), QPoint(20, 470), QPoint(400, 540), QPoint(shown.width() - 1, shown.height() - 1)})
-        EXPECT_EQ(QColor(shown.pixel(p)), QColor(0x004040)) << p.x() << "," << p.y();
-    // The scene itself, unscaled, where no control and no pirate covers it.
-    for (QPoint p : {QPoint(5, 5), QPoint(600, 200), QPoint(100, 300), QPoint(700, 440)})
-        EXPECT_EQ(QColor(shown.pixel(p)), QColor(scene.pixel(p))) << p.x() << "," << p.y();
+    const qreal f = w.factor();
+    const auto at = [&](QPoint p) { return w.scale().origin + QPoint(toolkit::scaled(p.x(), f), toolkit::scaled(p.y(), f)); };
+    // Under the scene, inside the composition: the dark teal background, where the roster will stand.
+    for (QPoint p : {QPoint(20, 470), QPoint(400, 540), QPoint(730, 560)})
+        EXPECT_EQ(QColor(shown.pixel(at(p))), QColor(0x004040)) << p.x() << "," << p.y();
+    // The scene itself, drawn at the factor, where no control and no pirate covers it: the window
+    // shows its background there, and that is the factor-1 scene's colour where the scene is plain.
+    for (QPoint p : {QPoint(5, 5), QPoint(600, 200), QPoint(100, 300), QPoint(700, 440)}) {
+        const QPoint drawnAt(toolkit::scaled(p.x(), w.deviceFactor()), toolkit::scaled(p.y(), w.deviceFactor()));
+        EXPECT_EQ(QColor(shown.pixel(at(p))), QColor(w.background().pixel(drawnAt))) << p.x() << "," << p.y();
+    }
+    for (QPoint plain : {QPoint(5, 5), QPoint(700, 440)}) {
+        const QColor seen(shown.pixel(at(plain))), drawn(scene.pixel(plain));
+        EXPECT_NEAR(seen.red(), drawn.red(), 48) << plain.x() << "," << plain.y();
+        EXPECT_NEAR(seen.green(), drawn.green(), 48) << plain.x() << "," << plain.y();
+        EXPECT_NEAR(seen.blue(), drawn.blue(), 48) << plain.x() << "," << plain.y();
+    }
     for (QWidget *child : w.clientArea()->findChildren<QWidget *>())
         if (child->objectName().startsWith("Img") || child->objectName().startsWith("Lbl")) {
             EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
@@ -58,19 +70,15 @@ TEST(GameWindowLayout, TheSceneShowsOnTheBackgroundColourWithNoRoster)
 
 namespace {
 
-// Where a control stands in the client area, as the window placed it.
-QRect placeOf(frmScallywise &w, std::string_view name)
-{
-    const QWidget *control = w.control(name);
-    return QRect(control->mapTo(w.clientArea(), QPoint(0, 0)), control->size());
-}
+// Where a control stands in the composition at factor 1, as the window would place it.
+QRect placeOf(frmScallywise &w, std::string_view name) { return w.placeOf(*w.specOf(name), toolkit::Scale{}); }
 
 bool isSea(QRgb c) { return c == qRgb(0x00, 0x80, 0x80) || c == qRgb(0x00, 0xFF, 0xFF); }
 
 }  // namespace
 
 // Whatever places the layout table gives: the controls a child plays with lie over the sea, inside
-// the scene; the roster's faces, names and ships lie under the scene, inside the window; and no two
+// the scene; the roster's faces, names and ships lie under the scene, inside the composition; and no two
 // play controls, faces or ships cover each other. (A name may overlap the face below it: its label
 // is transparent.)
 TEST(GameWindowLayout, ThePlayControlsLieOverTheSeaTheRosterUnderItAndNoneOverlap)
@@ -79,7 +87,7 @@ TEST(GameWindowLayout, ThePlayControlsLieOverTheSeaTheRosterUnderItAndNoneOverla
     frmScallywise &w = game.w();
     const QImage scene = toolkit::loadImage(art::seaScene).convertToFormat(QImage::Format_RGB32);
     const QRect sceneRect(QPoint(0, 0), scene.size());
-    const QRect client(QPoint(0, 0), w.clientSize());
+    const QRect client(QPoint(0, 0), w.composition());
 
     std::vector<std::pair<std::string_view, QRect>> solid;  // must not overlap one another
     for (const toolkit::ControlSpec &spec : gamelayout::layout.controls) {
@@ -104,10 +112,7 @@ TEST(GameWindowLayout, ThePlayControlsLieOverTheSeaTheRosterUnderItAndNoneOverla
             SCOPED_TRACE(name);
             const QRect place = placeOf(w, name);
             EXPECT_GE(place.top(), sceneRect.bottom() + 1) << "in the scene";
-            if (name == fallen.face)
-                EXPECT_TRUE(client.contains(place)) << "outside the window";
-            else  // a lower-row name's box and the last ship's edge run a little past the window's edges
-                EXPECT_TRUE(client.contains(place.topLeft())) << "outside the window";
+            EXPECT_TRUE(client.contains(place)) << "outside the composition";
             if (name != fallen.name)
                 solid.emplace_back(name, place);
         }

@@ -1,5 +1,6 @@
 // The title window: the scene on yellow, OK focused, and OK (or Enter, or Space) opening the game.
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "game/GameLayout.h"
 #include "game/frmScallywise.h"
 #include "support/LayoutCheck.h"
+#include "toolkit/Scale.h"
 
 namespace {
 
@@ -34,7 +36,28 @@ private:
 
 }  // namespace
 
-TEST_F(TitleWindow, ShowsTheSceneOnYellowWithTheFocusOnOk)
+namespace {
+
+// Near enough for a picture drawn at another size: smoothing moves a colour a little.
+::testing::AssertionResult nearColour(QColor seen, QColor drawn)
+{
+    const int off = std::max({std::abs(seen.red() - drawn.red()), std::abs(seen.green() - drawn.green()),
+                              std::abs(seen.blue() - drawn.blue())});
+    if (off <= 48)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << seen.name().toStdString() << " where " << drawn.name().toStdString()
+                                         << " was drawn";
+}
+
+// Where a pixel of the scene shows in the window.
+QPoint shownAt(const Frmfirst &title, QPoint p)
+{
+    return title.scale().origin + QPoint(toolkit::scaled(p.x(), title.factor()), toolkit::scaled(p.y(), title.factor()));
+}
+
+}  // namespace
+
+TEST_F(TitleWindow, FillsTheWindowWithTheSceneAndItsWorldAroundWithTheFocusOnOk)
 {
     layoutcheck::expectMatchesLayout(title);
     EXPECT_EQ(title.windowTitle(), "SCALLYWISE");
@@ -43,12 +66,20 @@ TEST_F(TitleWindow, ShowsTheSceneOnYellowWithTheFocusOnOk)
 
     const QImage scene = toolkit::loadImage(art::titleScene);
     ASSERT_EQ(scene.size(), QSize(800, 600));
-    title.resize(1000, 700);  // a screen larger than the scene shows yellow around it
+    title.showNormal();
+    title.resize(1000, 700);  // wider than the scene's shape: the height decides, the sides go on
+    QTRY_COMPARE(title.clientArea()->size(), QSize(1000, 700));
+    EXPECT_DOUBLE_EQ(title.factor(), 700.0 / 600.0);
     const QImage shown = title.clientArea()->grab().toImage();
-    EXPECT_EQ(QColor(shown.pixel(900, 100)), QColor(0xFFFF00));
-    EXPECT_EQ(QColor(shown.pixel(100, 650)), QColor(0xFFFF00));
-    EXPECT_EQ(QColor(shown.pixel(400, 40)), QColor(scene.pixel(400, 40)));
-    EXPECT_EQ(QColor(shown.pixel(780, 580)), QColor(scene.pixel(780, 580)));
+    EXPECT_TRUE(nearColour(shown.pixel(shownAt(title, {400, 40})), scene.pixel(400, 40)));
+    EXPECT_TRUE(nearColour(shown.pixel(shownAt(title, {780, 580})), scene.pixel(780, 580)));
+    ASSERT_GT(title.scale().origin.x(), 20);
+    QSet<QRgb> colours;  // beside the scene: the world it shows, no flat field of yellow
+    for (int y = 0; y < 700; y += 5)
+        for (int x = 0; x < title.scale().origin.x(); x += 3)
+            colours.insert(shown.pixel(x, y));
+    EXPECT_GT(colours.size(), 50);
+    EXPECT_EQ(title.Cmdokay->geometry(), title.placeOf(*title.specOf("Cmdokay")));
 }
 
 TEST_F(TitleWindow, EnterSpaceOrAClickOpensTheGameOnce)
@@ -91,7 +122,7 @@ TEST_F(TitleWindow, AfterOkItGivesBackWhatItHeldForTheScreenAndStaysLoaded)
     title.show();
     const QImage scene = toolkit::loadImage(art::titleScene);
     const QImage shown = title.clientArea()->grab().toImage();
-    EXPECT_EQ(QColor(shown.pixel(400, 40)), QColor(scene.pixel(400, 40)));
+    EXPECT_TRUE(nearColour(shown.pixel(shownAt(title, {400, 40})), scene.pixel(400, 40)));
     title.hide();
 }
 

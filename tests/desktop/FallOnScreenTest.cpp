@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include "support/GameDriver.h"
+#include "toolkit/Scale.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ std::vector<Seen> watchFall(GameDriver &game, const QRect &area)
     game.typeAnswer(w.currentWord());
     QTest::qWait(200);  // let the screen catch up with the walk
 
-    const QRect inWindow(w.clientArea()->mapTo(&w, area.topLeft()), area.size());
+    // The layout's area where the window shows it, at its factor in its composition.
+    const QRect shown = toolkit::scaled(area, w.factor()).translated(w.scale().origin);
+    const QRect inWindow(w.clientArea()->mapTo(&w, shown.topLeft()), shown.size());
     w.setFallPaced(true);
     std::vector<Seen> changes;
     {

@@ -247,6 +247,26 @@ close_window() {
 PY=/usr/bin/python3
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# composition_check KIND WINDOW-ID ART-DIR SCALE SCREEN-SIZE [word]: screenshots the display until
+# scaled.py finds the maximised window's composition filling it (a window paints a moment after it
+# maps, and again once maximised), for up to 60 s; prints what it read, or what is wrong.
+composition_check() {
+    local kind=$1 id=$2 art=$3 scale=$4 size=$5 until=$((SECONDS + 60))
+    shift 5
+    while ((SECONDS < until)); do
+        screenshot "$RUN/$kind.xwd"
+        # shellcheck disable=SC2046 # the window's place is four arguments
+        if "$PY" "$HERE/scaled.py" "$kind" "$RUN/$kind.xwd" $(window_place "$id") "$art" "$scale" \
+            "${size%x*}" "${size#*x}" "$@" >"$RUN/check.out" 2>&1; then
+            cat "$RUN/check.out"
+            return 0
+        fi
+        sleep 0.5
+    done
+    cat "$RUN/check.out" >&2
+    return 1
+}
+
 # screen_check KIND WINDOW-ID ART-DIR [MORE...]: screenshots the display until screens.py's check of
 # that window passes (a window paints a moment after it maps), for up to 30 s; prints what is wrong.
 # The last screenshot stays in $RUN/KIND.xwd, the window's place in $RUN/KIND.place.

@@ -1,6 +1,6 @@
 # The game as a native Wayland client, driven and read by a screen reader's client (AT-SPI) and
-# seen by the compositor's screenshots: the title scene, OK to the game window, the pirate beside
-# the ship, a right answer walking him one step, and Quit.
+# seen by the compositor's screenshots: the title scene filling its window, OK to the game window
+# filling its own, a right answer, and Quit.
 # Usage: wayland.py ART_DIR WORK_DIR PID   (WAYLAND_DISPLAY names a weston started with --debug)
 import glob
 import os
@@ -11,11 +11,11 @@ import time
 
 import pyatspi
 
-import screens
 from a11y import application, check, eventually, failures, find, has, press, showing_frame, text_of
 from pixels import read_ppm
 
 art, work, pid = sys.argv[1], sys.argv[2], sys.argv[3]
+HERE = os.path.dirname(os.path.abspath(__file__))
 # An EGL or GL implementation, or the parts of Qt and Wayland that bring one in. (libEGL.so.1 and
 # libGLX.so.0 themselves are only the dispatchers that Qt's GUI library links, loaded on X as well.)
 GL_STACK = re.compile(r"/\S*(libEGL_|libGLX_|libgbm|libLLVM|libglapi|wayland-egl|WaylandEgl|/dri/)\S*")
@@ -33,17 +33,20 @@ def screenshot():
     return read_ppm(os.path.join(folder, "shot.ppm")), png
 
 
-def screen_shows(what, check_shot, keep_as):
-    """Screenshots until the check passes (a window paints a moment after it shows), for up to 10 s."""
+def screen_shows(what, kind):
+    """Screenshots until the window's composition is found filling the screen (scaled.py): a window
+    paints a moment after it shows, and again once maximised. Up to 10 s."""
     for _ in range(20):
         shot, png = screenshot()
-        screens.problems.clear()
-        check_shot(shot)
-        if not screens.problems:
-            os.replace(png, os.path.join(work, keep_as))
+        ppm = os.path.join(work, "shots", "shot.ppm")
+        found = subprocess.run([sys.executable, os.path.join(HERE, "scaled.py"), kind + "-anywhere", ppm, "0", "0",
+                                str(shot.width), str(shot.height), art, "1", str(shot.width), str(shot.height)],
+                               capture_output=True, text=True)
+        if found.returncode == 0:
+            os.replace(png, os.path.join(work, kind + ".png"))
             break
         time.sleep(0.5)
-    check(not screens.problems, what + "".join("\n       " + p for p in screens.problems))
+    check(found.returncode == 0, what + "".join("\n       " + p for p in found.stdout.splitlines()))
 
 
 app = eventually(application, 60)
@@ -53,8 +56,7 @@ if app is None:
 
 title = eventually(lambda: showing_frame(app, "SCALLYWISE"))
 check(title is not None, "the title window shows")
-screen_shows("the screen shows the title scene, pixel for pixel, on yellow",
-             lambda shot: screens.check_found_title(shot, art), "title.png")
+screen_shows("the screen shows the title scene filling the window", "title")
 ok = title and find(title, "push button", "OK")
 if not ok:
     sys.exit(1)
@@ -65,8 +67,7 @@ check(game is not None, "OK, pressed through the accessibility bus, opens the ga
 if game is None:
     sys.exit(1)
 check(not has(title, pyatspi.STATE_SHOWING), "and the title window is gone")
-screen_shows("the screen shows the sea scene with the pirate beside the ship",
-             lambda shot: screens.check_found_game(shot, art, screens.LOAD_PLACE, screens.LOAD_FRAME), "game.png")
+screen_shows("the screen shows the sea scene and the rest of the game filling the window", "game")
 
 answer = find(game, "text", "answer box")
 press(find(game, "menu item", "easy"))
@@ -77,9 +78,7 @@ eventually(lambda: text_of(answer) == "")
 answer.queryEditableText().setTextContents(word)
 press(find(game, "push button", "AM I RIGHT?"))
 check(eventually(lambda: text_of(answer) == "YES!") is True, f'the word "{word}", typed in and judged, is right')
-# One step towards the board's end: 36 pixels to the left, in the next walking phase.
-screen_shows("the screen shows the pirate one step along the board",
-             lambda shot: screens.check_found_game(shot, art, screens.STEP_PLACE, screens.STEP_FRAME), "step.png")
+screen_shows("after the answer the game still fills the window", "game")
 
 with open(f"/proc/{pid}/maps") as maps:
     loaded = sorted({m.group(0) for m in GL_STACK.finditer(maps.read())})

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# The program on a real X display: the title window with its scene on yellow, Enter to the game
-# window with the sea scene, the pirate beside the ship, the play controls at their places and no
-# roster, and the close box of the game window ending the program. Every pixel of both windows is
-# checked, so on a screen much larger than the scenes this shows that the plain colour around
-# them is painted as it should be.
+# The program on a real X display: the title window filled with its scene, Enter to the game
+# window filled with the sea scene and the rest of its composition, the title window gone from the
+# screen and from the window manager's list, and the close box of the game window ending the
+# program. (The same windows on screens from 800 x 480 to 4K: scales-test.sh.)
 # Usage: windows-test.sh PROGRAM ART-DIR [SCREEN-SIZE]
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
@@ -17,8 +16,8 @@ started_pids+=($!)
 start_program pid "$program"
 
 title=$(find_window SCALLYWISE) || fail "the program did not start at the title window"
-screen_check title "$title" "$art" || fail "the title window does not show its scene at the top left on yellow"
-echo "ok   the title window shows the title scene at the top left, the OK picture, yellow around"
+composition_check title "$title" "$art" 1 "$size" || fail "the title window does not fill the screen with its scene"
+echo "ok   the title window fills the screen with the title scene"
 
 xdotool windowactivate --sync "$title" key Return
 game=$(find_window 'Scallywise!') || fail "Enter on the title window did not open the game window"
@@ -27,8 +26,8 @@ wait_until 30 bash -c "tail -1 '$RUN/clients.log' | grep -qx '.*# $(printf '0x%x
     fail "the window manager lists other windows than the game: $(tail -1 "$RUN/clients.log")"
 echo "ok   Enter opens the game window, the only window left"
 
-screen_check game "$game" "$art" || fail "the game window does not look as laid out"
-echo "ok   the game window shows the sea scene, the pirate, the controls at their places, no roster"
+composition_check game "$game" "$art" 1 "$size" || fail "the game window does not fill the screen with its composition"
+echo "ok   the game window fills the screen with the sea scene and the rest of its composition"
 
 close_window "$game"
 status=$(program_status "$pid") || fail "the program still runs after its game window was closed"

@@ -21,7 +21,8 @@ QImage shownScene(frmScallywise &w)
     const auto *screen = dynamic_cast<const QImage *>(w.backingStore()->paintDevice());
     if (!screen)
         return {};
-    const QPoint client = w.clientArea()->mapTo(&w, QPoint(0, 0));
+    // The canvas stands at the composition's corner, pixel for pixel on a display of ratio 1.
+    const QPoint client = w.clientArea()->mapTo(&w, QPoint(0, 0)) + w.scale().origin;
     return screen->copy(scenePart.translated(client)).convertToFormat(QImage::Format_RGB32);
 }
 

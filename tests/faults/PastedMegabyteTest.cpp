@@ -48,7 +48,8 @@ TEST(PastedMegabyte, IntoTheNameBoxTheNameGoesOnAndTheCertificatePrints)
         EXPECT_EQ(certificate->Label1->text(), QString::fromUtf8(rank.data(), qsizetype(rank.size())) + name);
 
         QTest::mouseClick(certificate->Cmdprintit, Qt::LeftButton);
-        EXPECT_EQ(kept->printed.size(), certificate->clientArea()->size());
+        // The page is the certificate at factor 1, whatever its scale on this small screen.
+        EXPECT_EQ(kept->printed.size(), certificate->clientSize());
         EXPECT_TRUE(certificate->Cmdexit->isVisible());
 
         expectTheGameStillPlays(game);

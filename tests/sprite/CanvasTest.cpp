@@ -1,9 +1,12 @@
 // The pirate on the game window's canvas, with the real sheets and scene: where he stands, that he
 // leaves no trail, and that the window shows what the canvas holds.
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "sprite/Compositor.h"
+#include "assets/drawings/Drawings.h"
 #include "support/GameDriver.h"
+#include "toolkit/Scale.h"
 
 namespace {
 
@@ -15,9 +18,18 @@ protected:
     QImage sceneWithOnePirate(QPoint place, QPoint frame)
     {
         QImage expected = w.background().copy();
-        Compositor fresh(w.Picsprite->image(), w.Picmask->image());
+        Compositor fresh = atWindowsFactor();
         fresh.moveItFull(expected, w.background(), place, frame);
         return expected;
+    }
+    // A compositor of its own, at the factor the window draws at.
+    Compositor atWindowsFactor()
+    {
+        const qreal factor = w.deviceFactor();
+        if (qFuzzyCompare(factor, 1.0))
+            return Compositor(w.Picsprite->image(), w.Picmask->image());
+        const drawings::PirateSheets sheets = drawings::pirateSheets(factor);
+        return Compositor(sheets.sprite, sheets.mask, factor);
     }
     QPoint place() const { return {w.pirate().x, w.pirate().y}; }
     QPoint frame() const { return {w.pirate().sx, w.pirate().sy}; }
@@ -63,9 +75,9 @@ TEST_F(Canvas, NoTrailAfterAnySequenceOfSteps)
 TEST_F(Canvas, TheWindowShowsTheCanvasAgainAfterItIsHiddenOrMinimised)
 {
     game.answerRight();
-    const QRect cell(place(), QSize(50, 84));
+    const QRect cell = atWindowsFactor().cellAt(place()).translated(w.scale().origin);
     const QImage before = w.clientArea()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(before, w.canvas().copy(cell));
+    EXPECT_EQ(before, w.canvas().copy(cell.translated(-w.scale().origin)));
     w.showMinimized();
     w.showMaximized();
     w.hide();
@@ -74,18 +86,32 @@ TEST_F(Canvas, TheWindowShowsTheCanvasAgainAfterItIsHiddenOrMinimised)
     EXPECT_EQ(after, before);
 }
 
-TEST_F(Canvas, CoversTheSceneOnlyAndTheWindowShowsItsColourAroundIt)
+TEST_F(Canvas, CoversTheSceneOnlyAtTheWindowsFactorAndTheWorldGoesOnAroundIt)
 {
-    // The pirate never leaves the scene, so neither the canvas nor its clean copy need more room,
-    // whatever the size of the screen the window is maximised on.
-    EXPECT_EQ(w.canvas().size(), QSize(735, 456));
-    EXPECT_EQ(w.background().size(), QSize(735, 456));
-    w.resize(1000, 800);  // a window larger than the scene: the rest is the window's dark teal
-    QTRY_COMPARE(w.clientArea()->width(), 1000);
+    // The pirate never leaves the scene, so neither the canvas nor its clean copy need more room
+    // than the scene at the window's factor, whatever the size of the screen.
+    const QSize scene = w.picture().size();
+    ASSERT_EQ(scene, QSize(735, 456));
+    EXPECT_EQ(w.canvas().size(), toolkit::scaled(scene, w.deviceFactor()));
+    EXPECT_EQ(w.background().size(), w.canvas().size());
+    w.resize(1200, 800);  // wider than the composition's shape: the height decides
+    QTRY_COMPARE(w.clientArea()->width(), 1200);
+    const QSize client = w.clientArea()->size();
+    EXPECT_DOUBLE_EQ(w.factor(), qreal(client.height()) / w.composition().height());
+    EXPECT_EQ(w.canvas().size(), toolkit::scaled(scene, w.deviceFactor()));
     game.answerRight();
     const QImage shown = w.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect aboveTheControls(0, 0, 735, 360);
-    EXPECT_EQ(shown.copy(aboveTheControls), w.canvas().copy(aboveTheControls));
-    for (const QPoint beyond : {QPoint(735, 0), QPoint(999, 100), QPoint(0, 456), QPoint(900, 700)})
-        EXPECT_EQ(QColor(shown.pixel(beyond)), QColor(0x004040)) << beyond.x() << "," << beyond.y();
+    const QRect aboveTheControls(w.scale().origin, toolkit::scaled(QSize(735, 360), w.factor()));
+    EXPECT_EQ(shown.copy(aboveTheControls), w.canvas().copy(aboveTheControls.translated(-w.scale().origin)));
+    // Left and right of the composition the scene goes on: many colours, not one flat field.
+    for (const QRect beyond : {QRect(0, 0, w.scale().origin.x(), client.height()),
+                               QRect(client.width() - w.scale().origin.x(), 0, w.scale().origin.x(), client.height())}) {
+        ASSERT_GT(beyond.width(), 10);
+        QSet<QRgb> colours;
+        const QImage side = shown.copy(beyond);
+        for (int y = 0; y < side.height(); y += 3)
+            for (int x = 0; x < side.width(); x += 3)
+                colours.insert(side.pixel(x, y));
+        EXPECT_GT(colours.size(), 50) << beyond.x();
+    }
 }

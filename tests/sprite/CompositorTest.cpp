@@ -1,10 +1,12 @@
 // Pixel tests of the compositor on small made-up sheets and a busy background.
 #include "sprite/Compositor.h"
+#include "SheetAt.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -291,3 +293,68 @@ TEST_F(CompositorTest, MissingSheetsDrawNothing)
 }
 
 }  // namespace
+
+// The same rules at the factors a window draws at, fractional ones among them: sheets made at the
+// factor keep a pure black and white mask with the sprite black wherever the mask is white, each
+// cell's corner lands where the factor times its factor-1 place rounds to, and the transfer is
+// still the mask ANDed then the sprite XORed, pixel for pixel, with repairs that equal a whole restore.
+class CompositorAtFactor : public ::testing::TestWithParam<double> {};
+
+TEST_P(CompositorAtFactor, SheetsCellsAndTransfersStayPixelExact)
+{
+    const double factor = GetParam();
+    const Sheets sheets;
+    const QImage sprite = sheetAt(sheets.sprite, factor);
+    const QImage mask = sheetAt(sheets.mask, factor);
+    ASSERT_EQ(mask.size(), QSize(int(std::lround(sheetWidth * factor)), int(std::lround(sheetHeight * factor))));
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            const QRgb m = mask.pixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(m == 0 || m == 0xFFFFFF) << x << "," << y;
+            if (m == 0xFFFFFF) {
+                ASSERT_EQ(sprite.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+            }
+        }
+    }
+    // Growing, every sheet pixel starts where the factor puts it; shrinking, neighbours may share one.
+    for (int column : columns)
+        for (int row : rows) {
+            if (factor < 1)
+                continue;
+            const QPoint corner(int(std::lround(column * factor)), int(std::lround(row * factor)));
+            EXPECT_EQ(mask.pixel(corner), sheets.mask.pixel(column, row));
+            EXPECT_EQ(sprite.pixel(corner), sheets.sprite.pixel(column, row));
+        }
+
+    const QImage background = busyBackground({int(200 * factor), int(160 * factor)});
+    QImage canvas = background.copy();
+    QImage restoredWhole = background.copy();
+    Compositor compositor(sprite, mask, factor);
+    Compositor wholeRestorer(sprite, mask, factor);
+    const QSize cell(int(std::lround(Compositor::cellWidth * factor)), int(std::lround(Compositor::cellHeight * factor)));
+    std::mt19937 random(11);
+    auto within = [&random](int low, int high) { return low + int(random() % std::uint32_t(high - low + 1)); };
+    for (int move = 0; move < 60; ++move) {
+        const QPoint place(within(-60, 210), within(-90, 170));
+        const QPoint frame(columns[within(0, 2)], rows[within(0, 3)]);
+        compositor.moveIt(canvas, background, place, frame);
+        wholeRestorer.moveItFull(restoredWhole, background, place, frame);
+        ASSERT_EQ(differenceBetween(canvas, restoredWhole), "") << "move " << move;
+
+        const QPoint at(int(std::lround(place.x() * factor)), int(std::lround(place.y() * factor)));
+        const QPoint from(int(std::lround(frame.x() * factor)), int(std::lround(frame.y() * factor)));
+        EXPECT_EQ(compositor.cellAt(place), QRect(at, cell));
+        QImage expected = background.copy();
+        for (int dy = 0; dy < cell.height(); ++dy)
+            for (int dx = 0; dx < cell.width(); ++dx) {
+                const QPoint to = at + QPoint(dx, dy), source = from + QPoint(dx, dy);
+                if (!expected.rect().contains(to) || !mask.rect().contains(source)) {
+                    continue;
+                }
+                expected.setPixel(to, opaque | ((expected.pixel(to) & mask.pixel(source)) ^ sprite.pixel(source)));
+            }
+        ASSERT_EQ(differenceBetween(canvas, expected), "") << "move " << move;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, CompositorAtFactor, ::testing::Values(1.0, 0.75, 1.25, 2.0, 2.5, 3.6875));

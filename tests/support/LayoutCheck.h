@@ -52,13 +52,15 @@ inline void expectMatchesLayout(const toolkit::Form &form, std::set<std::string_
         QWidget *w = form.control(c.name);
         ASSERT_NE(w, nullptr);
         if (c.kind != ControlKind::Line) {
-            EXPECT_EQ(w->geometry(), QRect(toolkit::px(c.left), toolkit::px(c.top), toolkit::px(c.width),
-                                           toolkit::px(c.height)));
+            // The layout's place at the window's factor, in the composition wherever it stands.
+            const QRect atOne(toolkit::px(c.left), toolkit::px(c.top), toolkit::px(c.width), toolkit::px(c.height));
+            EXPECT_EQ(w->geometry(), toolkit::scaled(atOne, form.factor()).translated(form.scale().origin));
         }
         const toolkit::FontSpec &spec = c.font.face.empty() ? layout.form.font : c.font;
         const QFontInfo shown(w->font());
         EXPECT_EQ(shown.family(), toolkit::substituteFace(spec.face));
-        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), spec.points);
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), toolkit::fontPoints(spec.points, form.factor(), w->logicalDpiY(),
+                                                                      form.devicePixelRatioF()));
         EXPECT_EQ(shown.bold(), spec.bold);
         EXPECT_EQ(shown.italic(), spec.italic);
         EXPECT_EQ(shown.underline(), spec.underline);

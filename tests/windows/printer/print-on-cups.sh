@@ -87,7 +87,8 @@ if [[ ! -d $out ]]; then
   made_out=yes
 fi
 
-export QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
+# The certificate at factor 1 on the screen, as on paper: a screen where it fits whole.
+export QT_QPA_PLATFORM="offscreen:configfile=$(cd "$(dirname "$0")/.." && pwd)/large-screen.json" QT_FONT_DPI=96
 export XDG_RUNTIME_DIR="$run/xdg"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
