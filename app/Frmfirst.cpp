@@ -10,7 +10,7 @@
 #include "toolkit/Program.h"
 #include "game/GameLayout.h"
 #include "game/frmScallywise.h"
-#include "roster/SoundThread.h"
+#include "sound/SoundThread.h"
 
 // Long enough for the title window to be on the screen and painted before anything else runs.
 constexpr auto prepareAfter = std::chrono::milliseconds(300);

@@ -7,7 +7,7 @@
 #include "app/QuietNotes.h"
 #include "app/RasterBuffers.h"
 #include "toolkit/Fonts.h"
-#include "roster/AudioOnly.h"
+#include "sound/AudioOnly.h"
 
 int main(int argc, char *argv[])
 {

@@ -12,10 +12,10 @@
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/MMControl.h"
-#include "roster/PlayerProgram.h"
-#include "roster/SoundThread.h"
-#include "roster/WaveFolder.h"
+#include "sound/MMControl.h"
+#include "sound/PlayerProgram.h"
+#include "sound/SoundThread.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 

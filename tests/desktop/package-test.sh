@@ -109,7 +109,7 @@ hardening-check "${unasked[@]}" "$root/usr/games/scallywise" \
 # _FORTIFY_SOURCE, as the game is.
 player=$root/usr/libexec/scallywise/scallywise-player
 player_unasked=("${unasked[@]}")
-player_flags=$(sed -n 's/^CXX_FLAGS = //p' "$build/roster/CMakeFiles/scallywise-player.dir/flags.make")
+player_flags=$(sed -n 's/^CXX_FLAGS = //p' "$build/sound/CMakeFiles/scallywise-player.dir/flags.make")
 # (Its verdict is read whole: it fails for this very case, which would fail the pipe under pipefail.)
 player_check=$(hardening-check --verbose "$player" 2>&1 || true)
 if [[ $player_check == *"Fortify Source functions: no, only unprotected"* ]]; then

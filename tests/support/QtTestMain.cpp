@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/Fonts.h"
-#include "roster/AudioOnly.h"
+#include "sound/AudioOnly.h"
 
 int main(int argc, char **argv)
 {

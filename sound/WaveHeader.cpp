@@ -1,5 +1,5 @@
 // Reads the header of a wave clip and says whether it is one the player can play, and for how long.
-#include "roster/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 #include <QFile>
 #include <QIODevice>

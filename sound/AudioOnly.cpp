@@ -1,5 +1,5 @@
 // Qt Multimedia's audio output alone, without its media backends, from Qt 6.8.
-#include "roster/AudioOnly.h"
+#include "sound/AudioOnly.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,9 +9,9 @@
 
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/MMControl.h"
-#include "roster/PlayerProgram.h"
-#include "roster/WaveFolder.h"
+#include "sound/MMControl.h"
+#include "sound/PlayerProgram.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(clips.isValid() && standIn().isValid());
         qputenv(waves::overrideVariable, clips.path().toUtf8());
         qputenv(player::overrideVariable,
-                (qEnvironmentVariable("SCALLYWISE_SOURCE_DIR") + "/tests/roster/stand-in-player.sh").toUtf8());
+                (qEnvironmentVariable("SCALLYWISE_SOURCE_DIR") + "/tests/sound/stand-in-player.sh").toUtf8());
         qputenv("STAND_IN_DIR", standIn().path().toUtf8());
         testclips::writeFile(clips.filePath("tone.wav"), testclips::toneClip(100ms));
         testclips::writeFile(clips.filePath("other.wav"), testclips::toneClip(100ms));

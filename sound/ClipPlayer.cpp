@@ -1,8 +1,8 @@
 // The clip player's side, in a process of its own: it loads and plays the clips the game asks for,
 // and ends as soon as it finds that its sound output has gone or changed.
-#include "roster/ClipPlayer.h"
+#include "sound/ClipPlayer.h"
 
-#include "roster/PlayerWire.h"
+#include "sound/PlayerWire.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

@@ -14,9 +14,9 @@
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/ClipVoice.h"
-#include "roster/MMControl.h"
-#include "roster/WaveFolder.h"
+#include "sound/ClipVoice.h"
+#include "sound/MMControl.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 

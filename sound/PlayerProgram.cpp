@@ -1,8 +1,8 @@
 // Where the game's clip player program is: beside the game in the build tree, or where the package
 // installs it.
-#include "roster/PlayerProgram.h"
+#include "sound/PlayerProgram.h"
 
-#include "roster/PlayerPlace.h"
+#include "sound/PlayerPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>

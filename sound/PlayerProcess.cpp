@@ -1,10 +1,10 @@
 // The game's side of its clip player, on the sound thread: one player program for each burst of
 // sound, and a fresh one whenever the last has lost its output.
-#include "roster/PlayerProcess.h"
+#include "sound/PlayerProcess.h"
 
-#include "roster/PlayerProgram.h"
-#include "roster/PlayerWire.h"
-#include "roster/SoundThread.h"
+#include "sound/PlayerProgram.h"
+#include "sound/PlayerWire.h"
+#include "sound/SoundThread.h"
 
 #include <QProcess>
 #include <QThread>

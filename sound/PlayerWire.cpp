@@ -1,5 +1,5 @@
 // The lines the game and its clip player (a child process) say to each other, one per line.
-#include "roster/PlayerWire.h"
+#include "sound/PlayerWire.h"
 
 #include <QList>
 #include <array>

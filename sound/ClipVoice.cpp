@@ -1,10 +1,10 @@
 // One clip's voice, living on the sound thread: it reads the clip, has the clip player play it from
 // its start, and lets a play that arrives while the clip sounds wait for that run to end.
-#include "roster/ClipVoice.h"
+#include "sound/ClipVoice.h"
 
-#include "roster/PlayerProcess.h"
-#include "roster/WaveFolder.h"
-#include "roster/WaveHeader.h"
+#include "sound/PlayerProcess.h"
+#include "sound/WaveFolder.h"
+#include "sound/WaveHeader.h"
 
 #include <QThread>
 #include <atomic>

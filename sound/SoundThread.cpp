@@ -1,6 +1,6 @@
 // The one background thread on which every clip is loaded and played, so that the user-interface
 // thread never waits for a file or a sound server.
-#include "roster/SoundThread.h"
+#include "sound/SoundThread.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

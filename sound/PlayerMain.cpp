@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "roster/AudioOnly.h"
-#include "roster/ClipPlayer.h"
+#include "sound/AudioOnly.h"
+#include "sound/ClipPlayer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the game and its clip player say to each other, and where the game finds the player.
 #include <gtest/gtest.h>
 
-#include "roster/PlayerProgram.h"
-#include "roster/PlayerWire.h"
+#include "sound/PlayerProgram.h"
+#include "sound/PlayerWire.h"
 
 namespace {
 

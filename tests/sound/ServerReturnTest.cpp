@@ -17,8 +17,8 @@
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/MMControl.h"
-#include "roster/WaveFolder.h"
+#include "sound/MMControl.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 
