@@ -1,19 +1,22 @@
 // What a sound cue costs the user-interface thread: the three command words of one cue, with no
 // sound server and with a real one, next to what calling Qt's player directly would cost.
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
 
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
 #include "sound/MMControl.h"
-#include "sound/PlayerProgram.h"
 #include "sound/SoundThread.h"
 #include "sound/WaveFolder.h"
 
@@ -114,25 +117,37 @@ void QSoundEffectPlayHere(benchmark::State &state)
     }
 }
 
-// From a cue to its first sound in a recording of the sink: each cue is the first of a burst, so a
-// clip player is started for it, as for the first cue of every fall. The recording's clock stands
-// in for the wall clock: the samples captured up to the cue mark its moment, which the capture's
-// own latency (20 ms at most) puts a little early, so the figure errs long.
-void CueToSound(benchmark::State &state)
+// The processor time of this process so far, all its threads (the sound server's own is not counted,
+// as no program of the game's starts it).
+double processorSeconds()
+{
+    rusage used{};
+    ::getrusage(RUSAGE_SELF, &used);
+    return double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+}
+
+// From a cue to its first sound in a recording of the sink, cue after cue, each once the last has
+// ended. The recording's clock stands in for the wall clock: the samples captured up to the cue mark
+// its moment, which the capture's own latency (20 ms at most) puts a little early, so the figure errs
+// long. Also counted: the processor time from the cue to the end of its run.
+void measureCueToSound(benchmark::State &state, const std::function<void()> &play, const std::function<bool()> &sounding)
 {
     Recording recording;
     if (!recording.isRecording()) {
         state.SkipWithError("could not record the sink");
         return;
     }
-    MMControl player("waveaudio", "cue.wav");
+    double processor = 0;
     for (auto _ : state) {
-        if (!waitUntil([&] { return !player.runSounding(); }, 30s)) {
+        if (!waitUntil([&] { return !sounding(); }, 30s)) {
             state.SkipWithError("a run never ended");
             return;
         }
+        // A quiet moment between cues, as between a child's answers.
+        QTest::qWait(200);
         const qsizetype mark = recording.samplesSoFar().size() / 2;
-        cue(player);
+        const double processorBefore = processorSeconds();
+        play();
         qsizetype heardAt = -1;
         waitUntil([&] {
             const QByteArray samples = recording.samplesSoFar();
@@ -147,7 +162,34 @@ void CueToSound(benchmark::State &state)
             return;
         }
         state.SetIterationTime(double(heardAt - mark) / SoundServer::sampleRate);
+        state.PauseTiming();
+        waitUntil([&] { return !sounding(); }, 30s);
+        processor += processorSeconds() - processorBefore;
+        state.ResumeTiming();
     }
+    state.counters["cpu_ms_to_end"] = benchmark::Counter(processor * 1000 / double(state.iterations()));
+}
+
+// The game's cue on its player, whose clip was got ready before.
+void CueToSound(benchmark::State &state)
+{
+    MMControl player("waveaudio", "cue.wav");
+    player.setCommand("open");
+    waitUntil([&] { return player.isOpen(); });
+    measureCueToSound(state, [&] { cue(player); }, [&] { return player.runSounding() || player.runWaiting(); });
+}
+
+// The floor: a QSoundEffect loaded before the first cue and played on the calling thread, as a bare
+// window that plays one clip does.
+void QSoundEffectCueToSound(benchmark::State &state)
+{
+    QSoundEffect effect(QMediaDevices::defaultAudioOutput());
+    effect.setSource(QUrl::fromLocalFile(qEnvironmentVariable(waves::overrideVariable) + "/cue.wav"));
+    if (!waitUntil([&] { return effect.status() != QSoundEffect::Loading; }) || effect.status() != QSoundEffect::Ready) {
+        state.SkipWithError("Qt could not load the clip");
+        return;
+    }
+    measureCueToSound(state, [&] { effect.play(); }, [&] { return effect.isPlaying(); });
 }
 
 int runBenchmarks(int argc, char **argv, const QByteArray &run)
@@ -161,7 +203,10 @@ int runBenchmarks(int argc, char **argv, const QByteArray &run)
     benchmark::RegisterBenchmark(("CueOnOpenPlayer" + suffix).c_str(), CueOnOpenPlayer);
     benchmark::RegisterBenchmark(("FirstCue" + suffix).c_str(), FirstCue)->Iterations(200);
     if (run == "pulse")
+    {
         benchmark::RegisterBenchmark(("CueToSound" + suffix).c_str(), CueToSound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("QSoundEffectCueToSound" + suffix).c_str(), QSoundEffectCueToSound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark(("QSoundEffectPlayHere" + suffix).c_str(), QSoundEffectPlayHere)->Iterations(200);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -191,9 +236,6 @@ bool runAgain(int argc, char **argv, const Run &run)
 
 int main(int argc, char **argv)
 {
-    // The clip player built with the benchmarks, which do not sit beside it.
-    if (qEnvironmentVariableIsEmpty(player::overrideVariable))
-        qputenv(player::overrideVariable, SCALLYWISE_BENCH_PLAYER);
     const QByteArray run = qgetenv(serverVariable);
     if (!run.isEmpty())
         return runBenchmarks(argc, argv, run);

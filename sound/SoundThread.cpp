@@ -11,6 +11,7 @@ namespace sound {
 namespace {
 
 QThread *running = nullptr;
+QObject *onTheThread = nullptr;  // what posted work is done by
 
 // How long the program's end waits for the sound thread. A sound server that has stopped answering
 // can hold the thread for half a minute; the program does not wait that long, it leaves the thread.
@@ -20,8 +21,10 @@ void stop()
 {
     QThread *thread = std::exchange(running, nullptr);
     thread->quit();
-    if (thread->wait(QDeadlineTimer(stopWaitMs)))
+    if (thread->wait(QDeadlineTimer(stopWaitMs))) {
+        delete std::exchange(onTheThread, nullptr);
         delete thread;
+    }
 }
 
 } // namespace
@@ -31,10 +34,18 @@ QThread *thread()
     if (!running) {
         running = new QThread;
         running->setObjectName("sound");
+        onTheThread = new QObject;
+        onTheThread->moveToThread(running);
         running->start();
         qAddPostRoutine(stop);
     }
     return running;
+}
+
+void post(std::function<void()> work)
+{
+    thread();
+    QMetaObject::invokeMethod(onTheThread, std::move(work));
 }
 
 } // namespace sound

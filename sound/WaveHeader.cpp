@@ -81,6 +81,7 @@ bool readFormat(const QByteArray &fmt, WaveClip &clip)
     clip.channels = channels;
     clip.sampleRate = int(sampleRate);
     clip.bitsPerSample = bits;
+    clip.isFloat = tag == formatFloat;
     return true;
 }
 
