@@ -1,7 +1,6 @@
 // What a sound cue costs the user-interface thread: the three command words of one cue, with no
 // sound server and with a real one, next to what calling Qt's player directly would cost.
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -179,19 +178,6 @@ void CueToSound(benchmark::State &state)
     measureCueToSound(state, [&] { cue(player); }, [&] { return player.runSounding() || player.runWaiting(); });
 }
 
-// The floor: a QSoundEffect loaded before the first cue and played on the calling thread, as a bare
-// window that plays one clip does.
-void QSoundEffectCueToSound(benchmark::State &state)
-{
-    QSoundEffect effect(QMediaDevices::defaultAudioOutput());
-    effect.setSource(QUrl::fromLocalFile(qEnvironmentVariable(waves::overrideVariable) + "/cue.wav"));
-    if (!waitUntil([&] { return effect.status() != QSoundEffect::Loading; }) || effect.status() != QSoundEffect::Ready) {
-        state.SkipWithError("Qt could not load the clip");
-        return;
-    }
-    measureCueToSound(state, [&] { effect.play(); }, [&] { return effect.isPlaying(); });
-}
-
 int runBenchmarks(int argc, char **argv, const QByteArray &run)
 {
     QCoreApplication app(argc, argv);
@@ -203,10 +189,7 @@ int runBenchmarks(int argc, char **argv, const QByteArray &run)
     benchmark::RegisterBenchmark(("CueOnOpenPlayer" + suffix).c_str(), CueOnOpenPlayer);
     benchmark::RegisterBenchmark(("FirstCue" + suffix).c_str(), FirstCue)->Iterations(200);
     if (run == "pulse")
-    {
         benchmark::RegisterBenchmark(("CueToSound" + suffix).c_str(), CueToSound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("QSoundEffectCueToSound" + suffix).c_str(), QSoundEffectCueToSound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-    }
     benchmark::RegisterBenchmark(("QSoundEffectPlayHere" + suffix).c_str(), QSoundEffectPlayHere)->Iterations(200);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

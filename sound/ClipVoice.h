@@ -1,6 +1,6 @@
 // One clip's voice, living on the sound thread: it takes the clip from the clips kept ready, has the
-// sound server play it from its start, and lets a play that arrives while the clip sounds wait for that run to end, so every
-// run is heard whole.
+// sound server play it from its start, and lets a play that arrives while the clip sounds wait for
+// that run to end, so every run is heard whole.
 #pragma once
 
 #include <QDeadlineTimer>

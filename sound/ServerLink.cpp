@@ -62,7 +62,8 @@ ServerLink &ServerLink::instance()
         made = new ServerLink;
         // Gone with the sound thread, before the program's end, so that its own thread is not left
         // calling into a program that is ending.
-        QObject::connect(QThread::currentThread(), &QThread::finished, made, [] { delete std::exchange(made, nullptr); },
+        QThread *thread = QThread::currentThread();
+        QObject::connect(thread, &QThread::finished, thread, [] { delete std::exchange(made, nullptr); },
                          Qt::DirectConnection);
     }
     return *made;

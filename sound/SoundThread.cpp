@@ -13,8 +13,8 @@ namespace {
 QThread *running = nullptr;
 QObject *onTheThread = nullptr;  // what posted work is done by
 
-// How long the program's end waits for the sound thread. A sound server that has stopped answering
-// can hold the thread for half a minute; the program does not wait that long, it leaves the thread.
+// How long the program's end waits for the sound thread, which never waits for a sound server and
+// so has nothing long to finish; should it ever, the program does not wait, it leaves the thread.
 constexpr int stopWaitMs = 1000;
 
 void stop()
