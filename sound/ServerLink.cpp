@@ -167,7 +167,10 @@ bool ServerLink::connectAnew()
 void ServerLink::startRun(int clip)
 {
     cut(clip);
-    const Clip &samples = *clips_.value(clip);
+    const std::shared_ptr<const Clip> kept = clips_.value(clip);
+    if (!kept)
+        return;  // dropped while its run waited for the connection
+    const Clip &samples = *kept;
     const pa_sample_spec spec{sampleFormatOf(samples.format), uint32_t(samples.format.sampleRate),
                               uint8_t(samples.format.channels)};
     pa_channel_map channels;
