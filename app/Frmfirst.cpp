@@ -10,7 +10,8 @@
 #include "toolkit/Program.h"
 #include "game/GameLayout.h"
 #include "game/frmScallywise.h"
-#include "roster/SoundThread.h"
+#include "roster/Cues.h"
+#include "sound/ClipStore.h"
 
 // Long enough for the title window to be on the screen and painted before anything else runs.
 constexpr auto prepareAfter = std::chrono::milliseconds(300);
@@ -19,12 +20,16 @@ Frmfirst::Frmfirst(QWidget *parent) : toolkit::Form(titlelayout::layout, parent)
 {
     Cmdokay = find<toolkit::CommandButton>("Cmdokay");
     connect(Cmdokay, &QPushButton::clicked, this, &Frmfirst::Cmdokay_Click);
-    // While the player looks at the title, the game window's pictures, fonts and sound thread are
+    // While the player looks at the title, the game window's pictures, fonts and sound are
     // got ready, so that OK opens it sooner. Nothing is seen or heard any earlier.
     QTimer::singleShot(prepareAfter, this, [this] {
         if (game_)
             return;
-        sound::thread();  // started now, the thread the game's clips are loaded and played on
+        // The game's clips read and the way to the sound server opened, on the sound thread.
+        QStringList clips;
+        for (const roster::CueClip &c : roster::cues)
+            clips << QString::fromUtf8(c.clip.data(), qsizetype(c.clip.size()));
+        sound::prepare(clips);
         toolkit::prepareAhead(gamelayout::layout, this);
     });
 }

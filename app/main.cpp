@@ -7,7 +7,6 @@
 #include "app/QuietNotes.h"
 #include "app/RasterBuffers.h"
 #include "toolkit/Fonts.h"
-#include "roster/AudioOnly.h"
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +17,6 @@ int main(int argc, char *argv[])
     }
     display::useSharedMemoryBuffers();
     display::quietInformationalNotes();
-    roster::playThroughTheAudioOutputOnly();
     QApplication app(argc, argv);
     display::endWhenLost();
     QApplication::setApplicationName(QStringLiteral("scallywise"));

@@ -4,18 +4,20 @@
 #include <QProcess>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
 
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/MMControl.h"
-#include "roster/PlayerProgram.h"
-#include "roster/SoundThread.h"
-#include "roster/WaveFolder.h"
+#include "sound/MMControl.h"
+#include "sound/SoundThread.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 
@@ -114,25 +116,37 @@ void QSoundEffectPlayHere(benchmark::State &state)
     }
 }
 
-// From a cue to its first sound in a recording of the sink: each cue is the first of a burst, so a
-// clip player is started for it, as for the first cue of every fall. The recording's clock stands
-// in for the wall clock: the samples captured up to the cue mark its moment, which the capture's
-// own latency (20 ms at most) puts a little early, so the figure errs long.
-void CueToSound(benchmark::State &state)
+// The processor time of this process so far, all its threads (the sound server's own is not counted,
+// as no program of the game's starts it).
+double processorSeconds()
+{
+    rusage used{};
+    ::getrusage(RUSAGE_SELF, &used);
+    return double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+}
+
+// From a cue to its first sound in a recording of the sink, cue after cue, each once the last has
+// ended. The recording's clock stands in for the wall clock: the samples captured up to the cue mark
+// its moment, which the capture's own latency (20 ms at most) puts a little early, so the figure errs
+// long. Also counted: the processor time from the cue to the end of its run.
+void measureCueToSound(benchmark::State &state, const std::function<void()> &play, const std::function<bool()> &sounding)
 {
     Recording recording;
     if (!recording.isRecording()) {
         state.SkipWithError("could not record the sink");
         return;
     }
-    MMControl player("waveaudio", "cue.wav");
+    double processor = 0;
     for (auto _ : state) {
-        if (!waitUntil([&] { return !player.runSounding(); }, 30s)) {
+        if (!waitUntil([&] { return !sounding(); }, 30s)) {
             state.SkipWithError("a run never ended");
             return;
         }
+        // A quiet moment between cues, as between a child's answers.
+        QTest::qWait(200);
         const qsizetype mark = recording.samplesSoFar().size() / 2;
-        cue(player);
+        const double processorBefore = processorSeconds();
+        play();
         qsizetype heardAt = -1;
         waitUntil([&] {
             const QByteArray samples = recording.samplesSoFar();
@@ -147,7 +161,21 @@ void CueToSound(benchmark::State &state)
             return;
         }
         state.SetIterationTime(double(heardAt - mark) / SoundServer::sampleRate);
+        state.PauseTiming();
+        waitUntil([&] { return !sounding(); }, 30s);
+        processor += processorSeconds() - processorBefore;
+        state.ResumeTiming();
     }
+    state.counters["cpu_ms_to_end"] = benchmark::Counter(processor * 1000 / double(state.iterations()));
+}
+
+// The game's cue on its player, whose clip was got ready before.
+void CueToSound(benchmark::State &state)
+{
+    MMControl player("waveaudio", "cue.wav");
+    player.setCommand("open");
+    waitUntil([&] { return player.isOpen(); });
+    measureCueToSound(state, [&] { cue(player); }, [&] { return player.runSounding() || player.runWaiting(); });
 }
 
 int runBenchmarks(int argc, char **argv, const QByteArray &run)
@@ -191,9 +219,6 @@ bool runAgain(int argc, char **argv, const Run &run)
 
 int main(int argc, char **argv)
 {
-    // The clip player built with the benchmarks, which do not sit beside it.
-    if (qEnvironmentVariableIsEmpty(player::overrideVariable))
-        qputenv(player::overrideVariable, SCALLYWISE_BENCH_PLAYER);
     const QByteArray run = qgetenv(serverVariable);
     if (!run.isEmpty())
         return runBenchmarks(argc, argv, run);

@@ -16,7 +16,7 @@
 #include "toolkit/Form.h"
 #include "game/Levels.h"
 #include "roster/Cues.h"
-#include "roster/MMControl.h"
+#include "sound/MMControl.h"
 #include "sprite/Compositor.h"
 #include "sprite/PirateWalk.h"
 #include "windows/RankSource.h"

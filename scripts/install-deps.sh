@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-tools-dev-tools
+  qt6-base-dev qt6-base-dev-tools libpulse-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-tools-dev-tools
   libqt6opengl6-dev libxcb1-dev libx11-dev libxfixes-dev
   xvfb xauth x11-utils x11-apps xdotool imagemagick openbox weston qt6-wayland
   pulseaudio pulseaudio-utils sox libsox-fmt-base espeak-ng

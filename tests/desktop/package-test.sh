@@ -73,7 +73,7 @@ names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | sort -u)
 # "t64" suffix (libqt6core6t64); Debian 12's names have none.
 t64=""
 [[ $(cut -d. -f1 /etc/debian_version) -lt 13 ]] 2>/dev/null || t64=t64
-for need in libqt6core6$t64 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libxcb1 \
+for need in libqt6core6$t64 libqt6gui6 libqt6widgets6 libqt6printsupport6 libpulse0 libxcb1 \
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-texgyre; do
     grep -qx "$need" <<<"$names" || fail "the package does not depend on $need: $depends"
 done
@@ -82,15 +82,15 @@ for name in $names; do
     dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
         fail "the package depends on $name, which is not a package installed here"
 done
-echo "ok   it depends on Qt (Widgets, Multimedia, PrintSupport), libxcb and the font packages"
+echo "ok   it depends on Qt (Widgets, PrintSupport), the PulseAudio client library, libxcb and the font packages"
 
 root="$RUN/root"
 dpkg -x "$deb" "$root"
-for file in usr/games/scallywise usr/libexec/scallywise/scallywise-player usr/share/scallywise/waves/must.wav usr/share/applications/org.scallywise.Scallywise.desktop \
+for file in usr/games/scallywise usr/share/scallywise/waves/must.wav usr/share/applications/org.scallywise.Scallywise.desktop \
     usr/share/metainfo/org.scallywise.Scallywise.metainfo.xml usr/share/icons/hicolor/scalable/apps/org.scallywise.Scallywise.svg; do
     [[ -s "$root/$file" ]] || fail "the package holds no /$file"
 done
-echo "ok   dpkg -x unpacks the program, its clip player, its clips, menu entry, metainfo and icons"
+echo "ok   dpkg -x unpacks the program, its clips, menu entry, metainfo and icons"
 
 # Built as Debian builds its own packages: what hardening-check reads in the stripped program
 # (PIE, stack protector, fortified libc calls, read-only relocations bound at start). Not asked:
@@ -103,24 +103,7 @@ help=$(hardening-check --help 2>&1 || true)
 [[ $help != *--nobranchprotection* ]] || unasked+=(--nobranchprotection)
 hardening-check "${unasked[@]}" "$root/usr/games/scallywise" \
     >"$RUN/hardening.out" 2>&1 || { cat "$RUN/hardening.out"; fail "the packaged game lacks Debian's hardening"; }
-# The clip player makes so few libc calls that a newer compiler proves each one safe (a read and a
-# memcpy into buffers of known size) and leaves no fortified call for hardening-check to find. Where
-# it finds only unprotected ones, the player is judged by how it was compiled: optimised, with
-# _FORTIFY_SOURCE, as the game is.
-player=$root/usr/libexec/scallywise/scallywise-player
-player_unasked=("${unasked[@]}")
-player_flags=$(sed -n 's/^CXX_FLAGS = //p' "$build/roster/CMakeFiles/scallywise-player.dir/flags.make")
-# (Its verdict is read whole: it fails for this very case, which would fail the pipe under pipefail.)
-player_check=$(hardening-check --verbose "$player" 2>&1 || true)
-if [[ $player_check == *"Fortify Source functions: no, only unprotected"* ]]; then
-    [[ " $player_flags " == *" -D_FORTIFY_SOURCE="[23]" "* && " $player_flags " == *" -O"[123s]" "* ]] ||
-        fail "the clip player was compiled without _FORTIFY_SOURCE: $player_flags"
-    player_unasked+=(--nofortify)
-    echo "ok   the clip player has no call left to fortify; it was compiled with _FORTIFY_SOURCE"
-fi
-hardening-check "${player_unasked[@]}" "$player" >>"$RUN/hardening.out" 2>&1 ||
-    { cat "$RUN/hardening.out"; fail "the packaged clip player lacks Debian's hardening"; }
-echo "ok   hardening-check finds the game and its clip player hardened: $(grep -c ': yes' "$RUN/hardening.out") checks say yes"
+echo "ok   hardening-check finds the game hardened: $(grep -c ': yes' "$RUN/hardening.out") checks say yes"
 
 # The unpacked program, with no other data folder to fall back on, opens the game window, whose
 # load handler plays the opening clip.

@@ -12,7 +12,7 @@
 #include "StillPlays.h"
 #include "TestClips.h"
 #include "roster/Cues.h"
-#include "roster/WaveFolder.h"
+#include "sound/WaveFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/WaitUntil.h"
 

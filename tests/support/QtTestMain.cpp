@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/Fonts.h"
-#include "roster/AudioOnly.h"
 
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    roster::playThroughTheAudioOutputOnly();
     QApplication app(argc, argv);
     toolkit::pinFonts();
     return RUN_ALL_TESTS();

@@ -27,7 +27,7 @@ public:
     bool isOpen() const { return open_; }
     int runsStarted() const { return runsStarted_; }
     bool runWaiting() const { return runWaiting_; }
-    // Whether a run has started and the clip player has not yet said it ended.
+    // Whether a run has started and the sound server has not yet said it ended.
     bool runSounding() const { return runSounding_; }
 
 private:

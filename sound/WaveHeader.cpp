@@ -1,5 +1,5 @@
 // Reads the header of a wave clip and says whether it is one the player can play, and for how long.
-#include "roster/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -81,6 +81,7 @@ bool readFormat(const QByteArray &fmt, WaveClip &clip)
     clip.channels = channels;
     clip.sampleRate = int(sampleRate);
     clip.bitsPerSample = bits;
+    clip.isFloat = tag == formatFloat;
     return true;
 }
 

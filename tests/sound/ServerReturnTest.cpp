@@ -1,5 +1,5 @@
-// Sound comes back: a sound server killed under the game and started again, however long it was away,
-// and a default output switched between two cues. A cue while no server is there returns at once and
+// Sound comes back: a sound server killed under the game and started again, twice, however long it
+// was away, and the default output switched twice, each time between two cues. A cue while no server is there returns at once and
 // the game goes on; the next cue after the server answers again is heard, on the default sink of the
 // moment. Each case runs in a process of its own, since a process reaches a sound server once.
 #include <QCoreApplication>
@@ -17,8 +17,8 @@
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/MMControl.h"
-#include "roster/WaveFolder.h"
+#include "sound/MMControl.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 
@@ -52,8 +52,10 @@ constexpr char caseAloneVariable[] = "SCALLYWISE_SERVER_CASE_ALONE";
 constexpr auto hearingTimeout = 30s;
 // Hearings cut by PipeWire's stutter cued again, at most.
 constexpr int stutterRetries = 3;
+// How often the server goes away and comes back in one game.
+constexpr int timesAway = 2;
 // A case's own process: its servers start in seconds, its hearings are bounded above.
-constexpr auto caseTimeout = 180s;
+constexpr auto caseTimeout = 300s;
 
 class ServerReturn : public ::testing::TestWithParam<ServerCase> {
 protected:
@@ -154,58 +156,73 @@ void ServerReturn::serverComesBack(SoundServer &server, MMControl &player)
         ASSERT_TRUE(heardThrough(run)) << "before the server went away: " << run.describe().toStdString();
     }
 
-    QElapsedTimer away;
-    away.start();
-    server.crash();
-    // With no server there, the cue returns and the events queued behind it are handled while the
-    // server is still away: a cue that waited for a server would wait for ever here.
-    cue(player);
-    bool gameAnswered = false;
-    QTimer::singleShot(0, [&] { gameAnswered = true; });
-    EXPECT_TRUE(waitUntil([&] { return gameAnswered; }, hearingTimeout))
-        << "the game handled no event while the sound server was away";
-    QTest::qWait(int(std::max<qint64>(0, std::chrono::milliseconds(c.away).count() - away.elapsed())));
+    // Every loss is followed, not only the first.
+    for (int time = 1; time <= timesAway; ++time) {
+        SCOPED_TRACE(QStringLiteral("away for the %1. time").arg(time).toStdString());
+        QElapsedTimer away;
+        away.start();
+        server.crash();
+        // With no server there, the cue returns and the events queued behind it are handled while the
+        // server is still away: a cue that waited for a server would wait for ever here.
+        cue(player);
+        bool gameAnswered = false;
+        QTimer::singleShot(0, [&] { gameAnswered = true; });
+        EXPECT_TRUE(waitUntil([&] { return gameAnswered; }, hearingTimeout))
+            << "the game handled no event while the sound server was away";
+        QTest::qWait(int(std::max<qint64>(0, std::chrono::milliseconds(c.away).count() - away.elapsed())));
 
-    ASSERT_TRUE(server.restart()) << server.log().toStdString();
-    QElapsedTimer sinceBack;
-    sinceBack.start();
-    Recording after;
-    const qint64 recordingFrom = sinceBack.elapsed();
-    ASSERT_TRUE(after.isRecording());
-    const std::vector<HeardClip> hearings = hear(player, after);
-    const HeardClip &first = hearings.front(), &run = hearings.back();
-    EXPECT_TRUE(first.heard()) << "the first cue after the server came back from " << c.away.count()
-                               << " s away: " << first.describe().toStdString();
-    EXPECT_TRUE(heardThrough(run)) << "after the server came back from " << c.away.count()
-                                   << " s away: " << run.describe().toStdString();
-    if (first.heard())
-        std::printf("[  figure  ] %s: the cue heard %lld ms after the server answered again\n", c.name,
-                    static_cast<long long>(recordingFrom + first.startMs));
+        ASSERT_TRUE(server.restart()) << server.log().toStdString();
+        QElapsedTimer sinceBack;
+        sinceBack.start();
+        Recording after;
+        const qint64 recordingFrom = sinceBack.elapsed();
+        ASSERT_TRUE(after.isRecording());
+        const std::vector<HeardClip> hearings = hear(player, after);
+        const HeardClip &first = hearings.front(), &run = hearings.back();
+        EXPECT_TRUE(first.heard()) << "the first cue after the server came back from " << c.away.count()
+                                   << " s away: " << first.describe().toStdString();
+        EXPECT_TRUE(heardThrough(run)) << "after the server came back from " << c.away.count()
+                                       << " s away: " << run.describe().toStdString();
+        if (first.heard())
+            std::printf("[  figure  ] %s: the cue heard %lld ms after the server answered again\n", c.name,
+                        static_cast<long long>(recordingFrom + first.startMs));
+        // The next loss comes between two cues: this one is over, as its player says.
+        ASSERT_TRUE(waitUntil([&] { return !player.runSounding(); }, 30s));
+    }
 }
 
 void ServerReturn::defaultSinkSwitched(SoundServer &server, MMControl &player)
 {
-    ASSERT_TRUE(server.addSink("b"));
-    Recording onA, onB("b");
-    ASSERT_TRUE(onA.isRecording());
-    ASSERT_TRUE(onB.isRecording());
-    const HeardClip first = hear(player, onA).back();
-    ASSERT_TRUE(heardThrough(first)) << "on the first default sink: " << first.describe().toStdString();
-    // The new output comes between two cues: the first cue is over, as its player says.
-    ASSERT_TRUE(waitUntil([&] { return !player.runSounding(); }, 30s));
+    // The default goes from the first sink to each of these in turn.
+    const QStringList nextDefaults{"b", "c"};
+    for (const QString &sink : nextDefaults)
+        ASSERT_TRUE(server.addSink(sink));
+    QString oldDefault = "test";
+    for (const QString &newDefault : nextDefaults) {
+        SCOPED_TRACE(("default from " + oldDefault + " to " + newDefault).toStdString());
+        Recording onOld(oldDefault), onNew(newDefault);
+        ASSERT_TRUE(onOld.isRecording());
+        ASSERT_TRUE(onNew.isRecording());
+        const HeardClip first = hear(player, onOld).back();
+        ASSERT_TRUE(heardThrough(first)) << "on the old default sink: " << first.describe().toStdString();
+        // The new output comes between two cues: the first cue is over, as its player says.
+        ASSERT_TRUE(waitUntil([&] { return !player.runSounding(); }, 30s));
 
-    ASSERT_TRUE(server.setDefaultSink("b"));
-    const std::vector<HeardClip> hearings = hear(player, onB);
-    const HeardClip &firstOnNewDefault = hearings.front(), &onNewDefault = hearings.back();
-    const QByteArray heardOnA = onA.stop();
-    const HeardClip onOldDefault = findClip(heardOnA, clip, first.endMs);
-    const std::string sounds = "; sounds on the old default sink: " + describe(heardIn(heardOnA)).toStdString()
-        + ", on the new: " + describe(heardIn(onB.stop())).toStdString();
-    EXPECT_TRUE(firstOnNewDefault.heard()) << "the first cue on the new default sink: "
-                                           << firstOnNewDefault.describe().toStdString() << sounds;
-    EXPECT_TRUE(heardThrough(onNewDefault)) << "on the new default sink: " << onNewDefault.describe().toStdString() << sounds;
-    EXPECT_FALSE(onOldDefault.heard()) << "on the old default sink after " << first.endMs
-                                       << " ms: " << onOldDefault.describe().toStdString() << sounds;
+        ASSERT_TRUE(server.setDefaultSink(newDefault));
+        const std::vector<HeardClip> hearings = hear(player, onNew);
+        const HeardClip &firstOnNewDefault = hearings.front(), &onNewDefault = hearings.back();
+        const QByteArray heardOnOld = onOld.stop();
+        const HeardClip onOldDefault = findClip(heardOnOld, clip, first.endMs);
+        const std::string sounds = "; sounds on the old default sink: " + describe(heardIn(heardOnOld)).toStdString()
+            + ", on the new: " + describe(heardIn(onNew.stop())).toStdString();
+        EXPECT_TRUE(firstOnNewDefault.heard()) << "the first cue on the new default sink: "
+                                               << firstOnNewDefault.describe().toStdString() << sounds;
+        EXPECT_TRUE(heardThrough(onNewDefault)) << "on the new default sink: " << onNewDefault.describe().toStdString() << sounds;
+        EXPECT_FALSE(onOldDefault.heard()) << "on the old default sink after " << first.endMs
+                                           << " ms: " << onOldDefault.describe().toStdString() << sounds;
+        ASSERT_TRUE(waitUntil([&] { return !player.runSounding(); }, 30s));
+        oldDefault = newDefault;
+    }
 }
 
 TEST_P(ServerReturn, NextCueIsHeard)

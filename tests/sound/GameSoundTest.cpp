@@ -11,7 +11,7 @@
 #include "SoundServer.h"
 #include "game/frmScallywise.h"
 #include "roster/Cues.h"
-#include "roster/WaveFolder.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 

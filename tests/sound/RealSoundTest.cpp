@@ -2,7 +2,10 @@
 // twice, each time from its start, and a server that hangs does not hang the game. What is heard is
 // judged by the clip's own samples found in a recording, so a busy machine's stutter passes and a run
 // cut short or started part-way through does not.
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,9 +17,10 @@
 #include "SoundServer.h"
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/ClipVoice.h"
-#include "roster/MMControl.h"
-#include "roster/WaveFolder.h"
+#include "sound/ClipVoice.h"
+#include "sound/MMControl.h"
+#include "sound/ServerLink.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 
@@ -26,6 +30,29 @@ constexpr auto toneLength = 600ms;
 constexpr auto padLength = 250ms;  // the silence every clip ends with
 // Long enough for any run to be heard, stutter and all, on a machine at its busiest.
 constexpr auto hearingTimeout = 30s;
+
+// The processes this one has started and not yet reaped, by their ids.
+QStringList childProcesses()
+{
+    QStringList children;
+    for (const QString &task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list("/proc/self/task/" + task + "/children");
+        if (list.open(QIODevice::ReadOnly))
+            children += QString::fromUtf8(list.readAll()).split(' ', Qt::SkipEmptyParts);
+    }
+    return children;
+}
+
+// The playback streams the server holds, one line each, the recording's capture aside.
+QStringList streamsOnTheServer()
+{
+    QProcess pactl;
+    pactl.setStandardInputFile(QProcess::nullDevice());
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    if (!pactl.waitForFinished(10000))
+        return {"pactl did not answer"};
+    return QString::fromUtf8(pactl.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
 
 class RealSound : public ::testing::Test {
 protected:
@@ -145,6 +172,36 @@ TEST_F(RealSound, ServerThatHangsDoesNotHangTheGame)
     // Once the server answers again the clip is played after all; let it end before the next test.
     EXPECT_TRUE(waitUntil([&] { return player.runsStarted() == 1; }, 40s));
     QTest::qWait(int((toneLength + padLength + 500ms).count()));
+}
+
+// What is left once the runs are over, whatever became of them (heard, or of a clip that cannot be
+// played): no process started for them, and no stream on the server. Nothing is
+// kept on an output, so nothing is reused on one the game no longer follows.
+TEST_F(RealSound, NothingLingersOnceTheRunsAreOver)
+{
+    testclips::writeFile(folder.filePath("broken.wav"), testclips::toneClip(toneLength).left(30));
+    Recording recording;
+    ASSERT_TRUE(recording.isRecording());
+    // The test's own: its sound server and its recording.
+    const QStringList testsOwn = childProcesses();
+    MMControl good("waveaudio", "tone.wav"), broken("waveaudio", "broken.wav");
+    for (MMControl *player : {&broken, &good, &broken}) {
+        player->setCommand("open");
+        player->setCommand("play");
+        player->setCommand("prev");
+    }
+    HeardClip run;
+    ASSERT_TRUE(recording.recordUntil([&](const QByteArray &samples) { return (run = findClip(samples, clip)).whole(); },
+                                      hearingTimeout))
+        << run.describe().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !good.runSounding(); }, hearingTimeout));
+    EXPECT_FALSE(broken.isOpen());
+
+    EXPECT_EQ(childProcesses().join(' ').toStdString(), testsOwn.join(' ').toStdString());
+    ServerLink *link = ServerLink::existing();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->streamsHeld(), 0);
+    EXPECT_EQ(streamsOnTheServer().join('\n').toStdString(), "") << "what the server still plays for a client";
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SoundServer.h"
-#include "roster/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "TestClips.h"
 #include "support/WaitUntil.h"
-#include "roster/ClipVoice.h"
-#include "roster/MMControl.h"
-#include "roster/WaveFolder.h"
+#include "sound/ClipVoice.h"
+#include "sound/MMControl.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 
@@ -58,41 +58,32 @@ TEST_F(MMControlTest, CueOpensTheClipAndStartsOneRun)
     EXPECT_FALSE(player.runWaiting());
 }
 
-// With no sound output at all, Qt 6.4 loads a clip and calls it playing for ever, where Qt 6.8 puts
-// it in error at once ("No audio devices available"). Either way the clip is a good one: the player
-// keeps it, and times each unheard run by the clip's length, so both behave as below.
-constexpr const char *whatQtDoesWithoutAnOutput =
-    QT_VERSION < QT_VERSION_CHECK(6, 8, 0) ? "Qt calls the clip playing for ever" : "Qt puts the clip in error";
-
-// The player must neither pile up runs nor wait for ever: one run waits, and it starts once the
-// sounding run's time is surely up.
-TEST_F(MMControlTest, RunsCuedWhileTheClipSoundsWaitOneAtATime)
+// With no sound server, a cue is skipped at once: nothing waits for a server that is not there, not
+// even for as long as the clip would have sounded (a minute here, far beyond the wait below), and the
+// good clip stays open for when a server answers.
+TEST_F(MMControlTest, WithoutAServerCuesAreSkippedAtOnce)
 {
-    SCOPED_TRACE(whatQtDoesWithoutAnOutput);
-    MMControl player("waveaudio", "good.wav");
+    testclips::writeFile(folder.filePath("long.wav"), testclips::toneClip(60s));
+    MMControl player("waveaudio", "long.wav");
     cue(player);
     cue(player);
     cue(player);
-    ASSERT_TRUE(waitUntil([&] { return player.runWaiting(); }));
-    EXPECT_EQ(player.runsStarted(), 1);
-    EXPECT_TRUE(player.isOpen()) << "a good clip closed for want of a sound output";
-
-    ASSERT_TRUE(waitUntil([&] { return player.runsStarted() == 2; }, clipLength + ClipVoice::lateEndAllowance + 5s));
-    EXPECT_FALSE(player.runWaiting()) << "the third cue must not leave a run waiting behind the second";
+    ASSERT_TRUE(waitUntil([&] { return player.runsStarted() >= 1 && !player.runSounding() && !player.runWaiting(); }, 20s))
+        << player.runsStarted() << " runs started, one sounding: " << player.runSounding()
+        << ", one waiting: " << player.runWaiting();
+    EXPECT_TRUE(player.isOpen()) << "a good clip closed for want of a sound server";
 }
 
 TEST_F(MMControlTest, OpenSentToAnOpenPlayerKeepsTheClipItHas)
 {
-    SCOPED_TRACE(whatQtDoesWithoutAnOutput);
     MMControl player("waveaudio", "good.wav");
     cue(player);
     ASSERT_TRUE(waitUntil([&] { return player.isOpen(); }));
     QFile::remove(folder.filePath("good.wav"));
 
     cue(player);
-    ASSERT_TRUE(waitUntil([&] { return player.runWaiting(); }));
+    ASSERT_TRUE(waitUntil([&] { return player.runsStarted() == 2; }, 20s));
     EXPECT_TRUE(player.isOpen());
-    EXPECT_EQ(player.runsStarted(), 1);
 }
 
 struct BrokenClip {

@@ -1,6 +1,6 @@
-// One clip's voice, living on the sound thread: it reads the clip, has the clip player play it from
-// its start, and lets a play that arrives while the clip sounds wait for that run to end, so every
-// run is heard whole.
+// One clip's voice, living on the sound thread: it takes the clip from the clips kept ready, has the
+// sound server play it from its start, and lets a play that arrives while the clip sounds wait for
+// that run to end, so every run is heard whole.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -13,7 +13,7 @@ class ClipVoice : public QObject {
     Q_OBJECT
 public:
     // How long after a clip's own length a run counts as over even if the player has not said so:
-    // without a sound server nothing ends, and a stuck run must not silence the rest.
+    // a server that hangs says nothing, and a stuck run must not silence the rest.
     static constexpr std::chrono::milliseconds lateEndAllowance{2000};
 
     explicit ClipVoice(QObject *parent = nullptr);
@@ -36,12 +36,12 @@ private:
     bool runSounding() const;
     void report();
 
-    const int clip_;  // the clip's number with the player
+    const int clip_;  // the clip's number with the server link
     bool open_ = false;
-    bool sounding_ = false;  // a run has started and the player has not said it ended
+    bool sounding_ = false;  // a run has started and the server has not said it ended
     std::chrono::milliseconds clipLength_{0};
     QDeadlineTimer runOver_;  // when the current run is over at the latest
-    QTimer waitingRunTimer_;  // starts the waiting run at runOver_ if the player never says the run ended
+    QTimer waitingRunTimer_;  // starts the waiting run at runOver_ if the server never says the run ended
     bool runWaiting_ = false;
     int runsStarted_ = 0;
 };

@@ -1,10 +1,10 @@
 // A multimedia player driven by command words, as the game's hidden players are: "open" loads
 // the clip, "play" starts it from its start, "prev" goes back to the clip's start for the next play.
-#include "roster/MMControl.h"
+#include "sound/MMControl.h"
 
-#include "roster/ClipVoice.h"
-#include "roster/SoundThread.h"
-#include "roster/WaveFolder.h"
+#include "sound/ClipVoice.h"
+#include "sound/SoundThread.h"
+#include "sound/WaveFolder.h"
 
 #include <QThread>
 #include <array>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TestClips.h"
-#include "roster/WaveFolder.h"
+#include "sound/WaveFolder.h"
 
 namespace {
 

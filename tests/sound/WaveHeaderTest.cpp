@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestClips.h"
-#include "roster/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 namespace {
 

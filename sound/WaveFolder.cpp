@@ -1,5 +1,5 @@
 // Where the game's wave clips live: the waves/ folder of the program's data directory.
-#include "roster/WaveFolder.h"
+#include "sound/WaveFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,6 +11,7 @@ struct WaveClip {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
+    bool isFloat = false;  // 32-bit samples: floating point rather than whole numbers
     qint64 dataOffset = 0;  // where the samples begin in the file
     qint64 dataBytes = 0;
     std::chrono::milliseconds length{0};

@@ -1,10 +1,11 @@
-// One clip's voice, living on the sound thread: it reads the clip, has the clip player play it from
-// its start, and lets a play that arrives while the clip sounds wait for that run to end.
-#include "roster/ClipVoice.h"
+// One clip's voice, living on the sound thread: it takes the clip from the clips kept ready, has the
+// sound server play it from its start, and lets a play that arrives while the clip sounds wait for
+// that run to end.
+#include "sound/ClipVoice.h"
 
-#include "roster/PlayerProcess.h"
-#include "roster/WaveFolder.h"
-#include "roster/WaveHeader.h"
+#include "sound/ClipStore.h"
+#include "sound/ServerLink.h"
+#include "sound/WaveFolder.h"
 
 #include <QThread>
 #include <atomic>
@@ -26,10 +27,10 @@ ClipVoice::ClipVoice(QObject *parent) : QObject(parent), clip_(clipsMade++), wai
 
 ClipVoice::~ClipVoice()
 {
-    // A voice deleted at the program's end, off the sound thread, leaves its clip to the player's end.
-    PlayerProcess *player = PlayerProcess::existing();
-    if (open_ && player && player->thread() == QThread::currentThread())
-        player->drop(clip_);
+    // A voice deleted at the program's end, off the sound thread, leaves its clip to the link's end.
+    ServerLink *link = ServerLink::existing();
+    if (open_ && link && link->thread() == QThread::currentThread())
+        link->drop(clip_);
 }
 
 void ClipVoice::open(const QStringList &folders, const QString &fileName)
@@ -37,15 +38,16 @@ void ClipVoice::open(const QStringList &folders, const QString &fileName)
     if (open_)
         return;
     const QString path = waves::find(folders, fileName);
-    // The clip's headers are read here, so that the player is only ever given a clip it can play.
-    const auto clip = path.isEmpty() ? std::nullopt : readWaveFile(path);
+    // Read whole here, or kept from when it was got ready, so that the server is only ever given a
+    // clip the player can play, and no run reads a file.
+    std::shared_ptr<const Clip> clip = path.isEmpty() ? nullptr : sound::clipAt(path);
     if (!clip)
         return;
-    clipLength_ = clip->length;
-    PlayerProcess &player = PlayerProcess::instance();
-    connect(&player, &PlayerProcess::ended, this, &ClipVoice::runEnded, Qt::UniqueConnection);
-    connect(&player, &PlayerProcess::broken, this, &ClipVoice::broken, Qt::UniqueConnection);
-    player.load(clip_, path);
+    clipLength_ = clip->format.length;
+    ServerLink &link = ServerLink::instance();
+    connect(&link, &ServerLink::ended, this, &ClipVoice::runEnded, Qt::UniqueConnection);
+    connect(&link, &ServerLink::broken, this, &ClipVoice::broken, Qt::UniqueConnection);
+    link.load(clip_, std::move(clip));
     open_ = true;
     report();
 }
@@ -70,9 +72,9 @@ void ClipVoice::startRun()
 {
     runWaiting_ = false;
     waitingRunTimer_.stop();
-    // A run the player never said had ended is one whose time is up: the player cuts it, so that
+    // A run the server never said had ended is one whose time is up: the link cuts it, so that
     // this run starts afresh.
-    PlayerProcess::instance().play(clip_);
+    ServerLink::instance().play(clip_);
     sounding_ = true;
     runOver_.setRemainingTime(clipLength_ + lateEndAllowance);
     ++runsStarted_;
