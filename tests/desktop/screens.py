@@ -6,7 +6,7 @@
 #        screens.py double SHOT1.xwd X Y W H SHOT2.xwd X Y W H ART_DIR
 #        screens.py double-title SHOT1.xwd X Y W H SHOT2.xwd X Y W H ART_DIR
 #        screens.py scene SHOT.xwd X Y W H ART_DIR SCALE [PICTURE]   (only: is the scene painted yet?)
-#        screens.py falling SHOT.xwd X Y W H ART_DIR   (the first pirate drawn in one of his falling frames)
+#        screens.py falling-scaled X Y W H SCALE SHOT.xwd...   (the pirate on his way down, at any factor)
 #        screens.py word SHOT.xwd X Y W H ART_DIR SCALE   (the word on show reads at 7:1 or more)
 #        screens.py found-title SHOT.ppm ART_DIR
 #        screens.py found-game SHOT.ppm ART_DIR X Y SX SY   (the pirate at X, Y, drawn from the cell SX, SY)
@@ -192,19 +192,40 @@ def check_game(shot, window, art):
         check_pirate_at_load_place(client, scene, art, 1)
 
 
-def check_falling(shot, window, art):
-    """The pirate drawn in the middle of his fall: one of the falling frames at its place, and not
-    the last one, which is also held for a while after the fall."""
-    scene = read_bmp(os.path.join(art, "pictures", "seascene.bmp"))
-    client = game_client(shot, window, scene, 1)
-    if not client:
-        return
-    for place, frame in FALLING[:-1]:
-        expected = with_pirate(scene, art, 1, place, frame)
-        cell = (place[0], place[1], CELL_W, CELL_H)
-        if differing(expected.crop(*cell), scene.crop(*cell)) and not differing(client.crop(*cell), expected.crop(*cell)):
-            return
-    problems.append("no pirate is on the screen in the middle of his fall")
+GAME_COMPOSITION = (735, 569)  # the scene, the controls and the roster, in layout pixels
+
+
+def falling_area(window, ratio):
+    """Where the maximised game window shows the pirate's falling cells, in screen pixels: the
+    composition scaled by the smaller of the client area's sides over its own and centred. The menu
+    bar's height is the style's, so the area covers every height a bar may have."""
+    x, y, w, h = window
+    cw, ch = GAME_COMPOSITION
+    left = min(p[0] for p, _ in FALLING)
+    top = min(p[1] for p, _ in FALLING)
+    right = max(p[0] for p, _ in FALLING) + CELL_W
+    bottom = max(p[1] for p, _ in FALLING) + CELL_H
+    boxes = []
+    for bar in range(int(14 * ratio), int(40 * ratio) + 1):
+        lw, lh = round(w / ratio), round((h - bar) / ratio)
+        factor = min(lw / cw, lh / ch)
+        ox, oy = (lw - round(cw * factor)) // 2, (lh - round(ch * factor)) // 2
+        boxes.append((x + (ox + left * factor) * ratio, y + bar + (oy + top * factor) * ratio,
+                      x + (ox + right * factor) * ratio, y + bar + (oy + bottom * factor) * ratio))
+    return (int(min(b[0] for b in boxes)), int(min(b[1] for b in boxes)),
+            int(max(b[2] for b in boxes)) + 1, int(max(b[3] for b in boxes)) + 1)
+
+
+def check_falling_scaled(shots, window, ratio):
+    """The pirate on his way down at any factor: over screenshots taken one after another, the area
+    of his falling cells changes from each to the next. Nothing else moves there: a step along the
+    board is one change, the held last frame none, and the new pirate appears beside the ship."""
+    x0, y0, x1, y1 = falling_area(window, ratio)
+    areas = [s.crop(x0, y0, x1 - x0, y1 - y0) for s in shots]
+    still = [i for i in range(len(areas) - 1) if not differing(areas[i], areas[i + 1])]
+    if still:
+        problems.append(f"the falling area {x1 - x0}x{y1 - y0}+{x0}+{y0} did not change between "
+                        f"screenshots {still[0] + 1} and {still[0] + 2}: no fall under way")
 
 
 def check_double(shot1, window1, shot2, window2, art):
@@ -324,8 +345,9 @@ def main(argv):
         check_title(read_xwd(argv[2]), window(argv[3:7]), argv[7])
     elif what == "game":
         check_game(read_xwd(argv[2]), window(argv[3:7]), argv[7])
-    elif what == "falling":
-        check_falling(read_xwd(argv[2]), window(argv[3:7]), argv[7])
+    elif what == "falling-scaled":
+        # falling-scaled X Y W H SCALE SHOT.xwd... (the game window's inside, the desktop's scale)
+        check_falling_scaled([read_xwd(a) for a in argv[7:]], window(argv[2:6]), float(argv[6]))
     elif what == "scene":
         scale = int(argv[8])
         scene = read_bmp(os.path.join(argv[7], "pictures", argv[9] if len(argv) > 9 else "seascene.bmp"))

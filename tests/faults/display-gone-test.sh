@@ -50,12 +50,14 @@ for case in "${cases[@]}"; do
                 "$PY" "$HERE/shown.py" score "$turn" || fail "$what: the answer \"$word\" was not taken as right"
             fi
         done
-        # The premise: the pirate is on the screen in one of his falling frames (not yet held).
+        # The premise: the pirate is on his way down, seen in three screenshots in a row that each
+        # differ from the one before where his falling cells are (the window shows them at its factor).
         falling=0
+        place=$(window_place "$game")
         for _ in $(seq 20); do
-            screenshot "$RUN/fall.xwd"
-            # shellcheck disable=SC2046 # the window's place is four arguments
-            if "$PY" "$HERE/screens.py" falling "$RUN/fall.xwd" $(window_place "$game") "$art" >"$RUN/fall.out" 2>&1; then
+            for i in 1 2 3; do screenshot "$RUN/fall$i.xwd"; done
+            # shellcheck disable=SC2086 # the window's place is four arguments
+            if "$PY" "$HERE/screens.py" falling-scaled $place 1 "$RUN"/fall{1,2,3}.xwd >"$RUN/fall.out" 2>&1; then
                 falling=1
                 break
             fi
