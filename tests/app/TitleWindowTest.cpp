@@ -13,6 +13,7 @@
 #include "game/frmScallywise.h"
 #include "support/LayoutCheck.h"
 #include "toolkit/Scale.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(TitleWindow, FillsTheWindowWithTheSceneAndItsWorldAroundWithTheFocusOnOk)
     ASSERT_EQ(scene.size(), QSize(800, 600));
     title.showNormal();
     title.resize(1000, 700);  // wider than the scene's shape: the height decides, the sides go on
-    QTRY_COMPARE(title.clientArea()->size(), QSize(1000, 700));
+    ASSERT_TRUE(waitUntil([&] { return title.clientArea()->size() == QSize(1000, 700); }));
     EXPECT_DOUBLE_EQ(title.factor(), 700.0 / 600.0);
     const QImage shown = title.clientArea()->grab().toImage();
     EXPECT_TRUE(nearColour(shown.pixel(shownAt(title, {400, 40})), scene.pixel(400, 40)));
@@ -115,7 +116,7 @@ TEST_F(TitleWindow, AfterOkItGivesBackWhatItHeldForTheScreenAndStaysLoaded)
     QTest::keyClick(title.Cmdokay, Qt::Key_Return);
     ASSERT_NE(title.game(), nullptr);
     // Its window on the display, with the backing store behind it, and its decoded scene go.
-    QTRY_VERIFY(title.windowHandle() == nullptr);
+    ASSERT_TRUE(waitUntil([&] { return title.windowHandle() == nullptr; }));
     EXPECT_TRUE(title.background().isNull());
     // The window object and its controls stay, and it would show its scene again.
     EXPECT_EQ(title.Cmdokay->parentWidget(), title.clientArea());

@@ -7,6 +7,7 @@
 #include "assets/drawings/Drawings.h"
 #include "support/GameDriver.h"
 #include "toolkit/Scale.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(Canvas, CoversTheSceneOnlyAtTheWindowsFactorAndTheWorldGoesOnAroundIt)
     EXPECT_EQ(w.canvas().size(), toolkit::scaled(scene, w.deviceFactor()));
     EXPECT_EQ(w.background().size(), w.canvas().size());
     w.resize(1200, 800);  // wider than the composition's shape: the height decides
-    QTRY_COMPARE(w.clientArea()->width(), 1200);
+    ASSERT_TRUE(waitUntil([&] { return w.clientArea()->width() == 1200; }));
     const QSize client = w.clientArea()->size();
     EXPECT_DOUBLE_EQ(w.factor(), qreal(client.height()) / w.composition().height());
     EXPECT_EQ(w.canvas().size(), toolkit::scaled(scene, w.deviceFactor()));

@@ -12,6 +12,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Scale.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(Scale, AMaximisedWindowScalesItsCompositionAsOneOnEveryResize)
         SCOPED_TRACE(std::to_string(c.client.width()) + "x" + std::to_string(c.client.height()));
         form.showNormal();
         form.resize(c.client);
-        QTRY_COMPARE(form.clientArea()->size(), c.client);
+        ASSERT_TRUE(waitUntil([&] { return form.clientArea()->size() == c.client; }));
         EXPECT_DOUBLE_EQ(form.factor(), c.factor);
         EXPECT_EQ(form.scale().origin, c.origin);
         for (const ControlSpec &spec : controls) {
@@ -109,7 +110,7 @@ TEST(Scale, AtFactorOneEveryControlAndFontIsTheLayouts)
     Form form{filling};
     form.show();
     form.resize(200, 120);
-    QTRY_COMPARE(form.clientArea()->size(), QSize(200, 120));
+    ASSERT_TRUE(waitUntil([&] { return form.clientArea()->size() == QSize(200, 120); }));
     ASSERT_EQ(form.scale(), Scale{});
     for (const ControlSpec &spec : controls) {
         if (spec.kind == ControlKind::Line)
@@ -128,7 +129,7 @@ TEST(Scale, AWindowTooLargeForTheScreenIsScaledDownWholeToFitItsWorkArea)
     const QRect work = form.screen()->availableGeometry();
     ASSERT_GT(px(tooLarge.form.clientWidth), work.width());  // the premise: it would not fit
     EXPECT_LT(form.factor(), 1.0);
-    QTRY_VERIFY(work.contains(form.frameGeometry()));
+    ASSERT_TRUE(waitUntil([&] { return work.contains(form.frameGeometry()); }));
     EXPECT_EQ(form.clientArea()->size(), scaled(form.clientSize(), form.factor()));
     // Its controls shrink with it, in place.
     const ControlSpec &right = controls[1];
