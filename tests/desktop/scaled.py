@@ -58,7 +58,7 @@ mismatch = [0.0]  # the mean difference of the last reading
 
 def check_word(shot, left, top, device):
     """The word on show in the answer box, where the factor puts the box (the program's own place)."""
-    from screens import PLAY_CONTROLS, READABLE, contrast, luminance  # needs SCALLYWISE_PLACES
+    from screens import PLAY_CONTROLS, READABLE, word_ink  # needs SCALLYWISE_PLACES
     bx, by, bw, bh = PLAY_CONTROLS["Txtspell"][0]
     edge = 3 * device  # inside the box's frame
     x0, y0 = int(left + bx * device + edge), int(top + by * device + edge)
@@ -68,11 +68,8 @@ def check_word(shot, left, top, device):
         for xx in range(x0, x1):
             colour = shot.pixel(xx, yy)
             counts[colour] = counts.get(colour, 0) + 1
-    background = max(counts, key=counts.get)
-    darkest = min(counts, key=luminance)
-    ink = sum(n for c, n in counts.items() if contrast(c, background) > 1.5)
+    background, darkest, ink, ratio = word_ink(counts)
     expect(ink >= 30 * device * device, f"the answer box shows no word ({ink} ink pixels)")
-    ratio = contrast(darkest, background)
     print(f"word: ink {bytes(darkest).hex()} on {bytes(background).hex()}, contrast {ratio:.2f}:1")
     expect(ratio >= READABLE, f"the word on show stands at {ratio:.2f}:1 against its box, less than {READABLE}:1")
 

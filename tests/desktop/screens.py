@@ -314,6 +314,15 @@ def contrast(a, b):
 READABLE = 7.0  # the guidelines' enhanced figure: the word is what the child must read
 
 
+def word_ink(counts):
+    """Of the colours counted inside the answer box: its own colour (the most common), the word's
+    darkest ink, how many pixels are ink rather than the box, and the ink's contrast against it."""
+    background = max(counts, key=counts.get)
+    darkest = min(counts, key=luminance)
+    ink = sum(n for c, n in counts.items() if contrast(c, background) > 1.5)
+    return background, darkest, ink, contrast(darkest, background)
+
+
 def check_word(shot, window, art, scale):
     """The word on show in the answer box: letters are drawn, and their darkest ink stands at a
     readable contrast against the box's own background (its most common colour)."""
@@ -329,11 +338,8 @@ def check_word(shot, window, art, scale):
         for i in range(0, len(row), 3):
             colour = tuple(row[i:i + 3])
             counts[colour] = counts.get(colour, 0) + 1
-    background = max(counts, key=counts.get)
-    darkest = min(counts, key=luminance)
-    ink = sum(n for c, n in counts.items() if contrast(c, background) > 1.5)
+    background, darkest, ink, ratio = word_ink(counts)
     expect(ink >= 30 * scale * scale, f"the answer box at scale {scale} shows no word ({ink} ink pixels)")
-    ratio = contrast(darkest, background)
     print(f"scale {scale}: ink {bytes(darkest).hex()} on {bytes(background).hex()}, contrast {ratio:.2f}:1")
     expect(ratio >= READABLE, f"the word on show at scale {scale} stands at {ratio:.2f}:1 against its box, "
                               f"less than {READABLE}:1")

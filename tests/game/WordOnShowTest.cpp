@@ -9,6 +9,7 @@
 #include "toolkit/Contrast.h"
 #include "support/GameDriver.h"
 #include "support/WaitUntil.h"
+#include "support/SchemeOnApp.h"
 
 namespace {
 
@@ -68,16 +69,6 @@ QPalette paletteOf(const Scheme &s)
     p.setColor(QPalette::Disabled, QPalette::Window, QColor::fromRgb(s.window));
     return p;
 }
-
-// The application's palette for a while, and the one before it back afterwards.
-class SchemeOnApp {
-public:
-    explicit SchemeOnApp(const QPalette &scheme) { QApplication::setPalette(scheme); }
-    ~SchemeOnApp() { QApplication::setPalette(before_); }
-
-private:
-    QPalette before_ = QApplication::palette();
-};
 
 // The word on show reads at the clearest contrast, in the disabled look: the box's background is
 // the scheme's disabled one, and its letters are neither the colour of a box that takes typing nor

@@ -18,6 +18,7 @@
 #include "Ranks.h"
 #include "app/TitleLayout.h"
 #include "toolkit/Contrast.h"
+#include "support/SchemeOnApp.h"
 #include "toolkit/Form.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/TextOverArt.h"
@@ -63,16 +64,6 @@ QPalette paletteOf(const Scheme &s)
     p.setColor(QPalette::Base, QColor::fromRgb(s.base));
     return p;
 }
-
-// The application's palette for one test, and the one before it back afterwards.
-class SchemeOnApp {
-public:
-    explicit SchemeOnApp(const QPalette &scheme) { QApplication::setPalette(scheme); }
-    ~SchemeOnApp() { QApplication::setPalette(before_); }
-
-private:
-    QPalette before_ = QApplication::palette();
-};
 
 bool differs(QRgb a, QRgb b, int tolerance = 24)
 {
