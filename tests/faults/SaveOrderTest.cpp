@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -94,6 +95,11 @@ TEST(SaveOrder, TheFileIsWrittenSyncedAndClosedBeforeItIsNamedAndTheFolderSynced
     const QString folderPath = QDir(folder.path()).canonicalPath();
 
     QProcess traced;
+    // A sanitized build's leak check cannot run under a tracer and would fail the traced program.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + ':') + "detect_leaks=0");
+    traced.setProcessEnvironment(env);
     traced.start(strace, {"-qq", "-s", "512", "-o", trace, "-e",
                           "trace=openat,write,pwrite64,writev,fsync,fdatasync,close,renameat2,linkat",
                           qEnvironmentVariable("SCALLYWISE_SAVE_CERTIFICATE"), folderPath, "--pdf", pdf});
