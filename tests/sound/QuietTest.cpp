@@ -16,6 +16,7 @@
 #include "sound/MMControl.h"
 #include "sound/WaveFolder.h"
 #include "support/WaitUntil.h"
+#include "support/CaseAlone.h"
 
 namespace {
 
@@ -45,28 +46,18 @@ protected:
     // Runs this one case in a fresh process of this program and gives its standard error.
     static QStringList standardErrorAlone()
     {
-        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess self;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(caseAloneVariable, "1");
         // A desktop session has its runtime folder; without one Qt says so on standard error.
         QTemporaryDir runtime;
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!environment.contains("XDG_RUNTIME_DIR"))
             environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        self.setProcessEnvironment(environment);
-        self.setStandardInputFile(QProcess::nullDevice());
-        self.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        self.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        EXPECT_TRUE(self.waitForStarted(10000));
-        if (!self.waitForFinished(180000)) {
-            self.kill();
-            self.waitForFinished(5000);
+        const CaseAloneRun run = runCaseAlone(caseAloneVariable, std::chrono::seconds(180), environment, true);
+        EXPECT_TRUE(run.started);
+        if (run.started && !run.endedInTime)
             ADD_FAILURE() << "the case did not end within 180 s";
-        }
-        EXPECT_EQ(self.exitCode(), 0) << "the case failed in its own process (its output is above)";
-        const QString said = QString::fromUtf8(self.readAllStandardError());
+        EXPECT_EQ(run.exitCode, 0) << "the case failed in its own process (its output is above)";
+        const QString said = QString::fromUtf8(run.standardError);
         return said.split('\n', Qt::SkipEmptyParts);
     }
 

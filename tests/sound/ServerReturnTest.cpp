@@ -19,6 +19,7 @@
 #include "support/WaitUntil.h"
 #include "sound/MMControl.h"
 #include "sound/WaveFolder.h"
+#include "support/CaseAlone.h"
 
 namespace {
 
@@ -77,23 +78,13 @@ protected:
     // Runs this one case in a fresh process of this program and passes on what it says.
     static void runAlone()
     {
-        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess self;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(caseAloneVariable, "1");
-        self.setProcessEnvironment(environment);
-        self.setStandardInputFile(QProcess::nullDevice());
-        self.setProcessChannelMode(QProcess::ForwardedChannels);
-        self.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        ASSERT_TRUE(self.waitForStarted(10000));
-        if (!self.waitForFinished(int(std::chrono::milliseconds(caseTimeout).count()))) {
-            self.kill();
-            self.waitForFinished(5000);
+        const CaseAloneRun run =
+            runCaseAlone(caseAloneVariable, caseTimeout, QProcessEnvironment::systemEnvironment(), false);
+        ASSERT_TRUE(run.started);
+        if (!run.endedInTime)
             FAIL() << "the case did not end within " << caseTimeout.count() << " s";
-        }
-        EXPECT_EQ(self.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(self.exitCode(), 0) << "the case failed in its own process (its output is above)";
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 0) << "the case failed in its own process (its output is above)";
     }
 
     static void cue(MMControl &player)
