@@ -2,7 +2,9 @@
 // Enter key to its second window mapped. Used by startup.sh; prints "title_ms ok_ms pid".
 // Usage: startup_probe [--press-after MS] FIRST-TITLE SECOND-TITLE -- COMMAND [ARGS...]
 // Enter is pressed MS milliseconds (default 0) after the first window has the focus: a person
-// looks at a window before pressing its button.
+// looks at a window before pressing its button. A line "pressed" is printed at once when it is, for
+// a caller that watches what follows (memory.sh). A SECOND-TITLE of "-" waits for no second window:
+// the key does something in the first (ok_ms is then "-").
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -168,6 +170,13 @@ int main(int argc, char **argv)
     const auto pressed = Clock::now();  // xdotool has handed the key to the X server
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return giveUp(program, "xdotool could not press Enter");
+    std::printf("pressed\n");
+    std::fflush(stdout);
+    if (secondTitle == "-") {
+        std::printf("%.1f - %d\n", millisecondsBetween(started, firstMapped), int(program));
+        xcb_disconnect(d.connection);
+        return 0;
+    }
 
     const auto second = waitFor([&] { return viewableWindow(d, secondTitle); });
     const auto secondMapped = Clock::now();
