@@ -11,6 +11,7 @@
 #include "game/GameLayout.h"
 #include "game/Levels.h"
 #include "roster/CrewRoster.h"
+#include "sprite/PirateReach.h"
 #include "windows/Frmreward.h"
 #include "windows/frmAboutScallywise.h"
 
@@ -224,6 +225,8 @@ void frmScallywise::canvasRemade()
     // Not refreshed here: the canvas is remade on its way to the screen, which shows it whole.
     compositor_->moveIt(canvas(), background(), QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));
 }
+
+QRect frmScallywise::restoredArea() const { return pirateReach(); }
 
 void frmScallywise::paceFrame()
 {

@@ -91,6 +91,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void canvasRemade() override;
+    // Only the pirate is ever drawn on the canvas: the clean scene kept to wipe him covers his reach.
+    QRect restoredArea() const override;
 
 private:
     const Level *checkedLevel() const;

@@ -42,7 +42,10 @@ QRect cellOnCanvas(QPoint place, QSize cell, QRect area)
     return rectFrom(xs, ys);
 }
 
-// Copies the background into the canvas over `rect`, which lies inside both.
+// Where the background lies on the canvas: its offset is its top-left corner there.
+QRect onCanvas(const QImage &background) { return QRect(background.offset(), background.size()); }
+
+// Copies the background into the canvas over `rect`, in the canvas's pixels, which lies inside both.
 void restore(QImage &canvas, const QImage &background, QRect rect)
 {
     if (rect.isEmpty())
@@ -50,8 +53,9 @@ void restore(QImage &canvas, const QImage &background, QRect rect)
     const qsizetype rowBytes = qsizetype(rect.width()) * 4;
     const qsizetype toStride = canvas.bytesPerLine();
     const qsizetype fromStride = background.bytesPerLine();
+    const QPoint from0 = rect.topLeft() - background.offset();
     uchar *to = canvas.bits() + rect.top() * toStride + rect.left() * 4;
-    const uchar *from = background.constBits() + rect.top() * fromStride + rect.left() * 4;
+    const uchar *from = background.constBits() + from0.y() * fromStride + from0.x() * 4;
     if (toStride == fromStride && rowBytes == toStride) {
         std::memcpy(to, from, rowBytes * rect.height());
         return;
@@ -103,7 +107,7 @@ QRect Compositor::moveIt(QImage &canvas, const QImage &background, QPoint place,
         return moveItFull(canvas, background, place, frame);
 
     const QImage scene = inPixelFormat(background);
-    const QRect area = canvas.rect() & scene.rect();
+    const QRect area = canvas.rect() & onCanvas(scene);
     const QRect previous = known_.drawnCell;
     // Outside the previous cell the canvas already shows the scene, so restoring that cell alone
     // leaves what a whole restore would.
@@ -120,7 +124,7 @@ QRect Compositor::moveItFull(QImage &canvas, const QImage &background, QPoint pl
     if (canvas.format() != pixelFormat)
         canvas.convertTo(pixelFormat);
     const QImage scene = inPixelFormat(background);
-    const QRect area = canvas.rect() & scene.rect();
+    const QRect area = canvas.rect() & onCanvas(scene);
     restore(canvas, scene, area);
     remember(canvas, background, drawCell(canvas, area, place, frame));
     return area;
@@ -180,10 +184,10 @@ bool Compositor::stillKnows(const QImage &canvas, const QImage &background) cons
 {
     return known_.canvasBits != nullptr && known_.canvasBits == canvas.constBits()
         && known_.canvasSize == canvas.size() && known_.backgroundBits == background.constBits()
-        && known_.backgroundSize == background.size();
+        && known_.backgroundArea == onCanvas(background);
 }
 
 void Compositor::remember(const QImage &canvas, const QImage &background, QRect drawnCell)
 {
-    known_ = {canvas.constBits(), background.constBits(), canvas.size(), background.size(), drawnCell};
+    known_ = {canvas.constBits(), background.constBits(), canvas.size(), onCanvas(background), drawnCell};
 }

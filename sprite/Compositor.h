@@ -12,9 +12,10 @@
 //
 // The canvas holds the background plus the one pirate this compositor drew, so moveIt repairs just
 // the previous cell and draws the new one; the picture is pixel-identical to moveItFull, which
-// copies the whole background first. Canvas and background are meant to be the same size; where
-// they differ, only the area both cover is ever read or written. A canvas that is the background
-// itself is left alone: drawing there would leave a pirate in the scene for good.
+// copies the whole background first. The background stands on the canvas at its offset()
+// (QImage::setOffset), so it may be just the part of the scene the pirate ever stands on rather
+// than a second copy of the whole; only the area both cover is ever read or written. A canvas that
+// is the background itself is left alone: drawing there would leave a pirate in the scene for good.
 class Compositor {
 public:
     static constexpr int cellWidth = 50;
@@ -49,7 +50,7 @@ private:
         const uchar *canvasBits = nullptr;
         const uchar *backgroundBits = nullptr;
         QSize canvasSize;
-        QSize backgroundSize;
+        QRect backgroundArea;  // where the background stood on the canvas
         QRect drawnCell;  // the last cell, clipped to the shared area
     };
 

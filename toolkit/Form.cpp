@@ -253,20 +253,39 @@ void Form::ensurePictures()
         return;
     madeAt_ = wanted;
     const qreal ratio = devicePixelRatioF();
+    // The old size's memory goes before the new one is taken.
+    background_ = QImage();
+    canvas_ = QImage();
+    QImage shown;
     if (qFuzzyCompare(wanted, 1.0)) {
-        background_ = picture_;
+        shown = picture_;
     } else {
         // Drawn at the size shown, in the device's pixels.
-        background_ = QImage();  // the old size's memory goes before the new one is taken
-        background_ = drawnAt(layout_.form.picture, picture_, wanted).convertToFormat(QImage::Format_RGB32);
-        if (background_.size() != scaled(picture_.size(), wanted))  // a picture on a coloured ground
-            background_ = picture_.scaled(scaled(picture_.size(), wanted), Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        shown = drawnAt(layout_.form.picture, picture_, wanted);
+        if (shown.size() != scaled(picture_.size(), wanted))  // a picture on a coloured ground
+            shown = picture_.scaled(scaled(picture_.size(), wanted), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.convertTo(QImage::Format_RGB32);
     }
-    background_.setDevicePixelRatio(ratio);
+    shown.setDevicePixelRatio(ratio);
+    if (!layout_.form.persistentCanvas || qFuzzyCompare(wanted, 1.0)) {
+        // At factor 1 the clean copy is the picture itself, held anyway.
+        background_ = shown;
+    } else {
+        // The clean copy covers what drawing touches, a cell's rounding beyond it all round.
+        const QRect area = restoredArea().isEmpty() ? picture_.rect() : restoredArea();
+        const int margin = 2;
+        const QRect touched = QRect(QPoint(int(std::floor(area.left() * wanted)) - margin,
+                                           int(std::floor(area.top() * wanted)) - margin),
+                                    QPoint(int(std::ceil((area.right() + 1) * wanted)) + margin,
+                                           int(std::ceil((area.bottom() + 1) * wanted)) + margin))
+                                  & shown.rect();
+        background_ = shown.copy(touched);
+        background_.setOffset(touched.topLeft());
+        background_.setDevicePixelRatio(ratio);
+    }
     if (!layout_.form.persistentCanvas)
         return;
-    canvas_ = background_;
+    canvas_ = std::move(shown);
     canvasRemade();
 }
 

@@ -57,11 +57,14 @@ public:
     void drawClientArea(QPainter &painter) const;
     static constexpr double printableDpi = 300;
 
-    // The persistent canvas (only for layouts that ask for one). It and the background are the
-    // background picture at the device factor, standing at the composition's top-left corner; the
-    // rest of the composition is painted in the background colour, and around it the picture's
-    // world goes on. Drawing goes into canvas(), in its own pixels; refresh() puts it on the screen
-    // at once.
+    // The persistent canvas (only for layouts that ask for one). It is the background picture at
+    // the device factor, standing at the composition's top-left corner; the rest of the
+    // composition is painted in the background colour, and around it the picture's world goes on.
+    // Drawing goes into canvas(), in its own pixels; refresh() puts it on the screen at once.
+    // background() is the clean picture to restore the canvas from: at factor 1 the whole picture;
+    // at another factor, beside a canvas, only the part of it that restoredArea() says drawing
+    // ever touches, standing on the canvas at its offset() (QImage::setOffset), so that a large
+    // screen holds one whole copy of the scene, not two.
     QImage &canvas();
     const QImage &background() const;
     const QImage &picture() const { return picture_; }  // the background picture at factor 1
@@ -86,6 +89,9 @@ public:
 protected:
     // The canvas was made anew from the background at a new scale: what was drawn on it is drawn again.
     virtual void canvasRemade() {}
+    // The part of the background picture that drawing on the canvas ever touches, in the
+    // picture's pixels at factor 1; an empty rectangle (the default) for all of it.
+    virtual QRect restoredArea() const { return {}; }
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;

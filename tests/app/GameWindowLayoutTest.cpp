@@ -51,10 +51,10 @@ TEST(GameWindowLayout, TheSceneShowsAtTheWindowsFactorOnTheBackgroundColourWithN
     for (QPoint p : {QPoint(20, 470), QPoint(400, 540), QPoint(730, 560)})
         EXPECT_EQ(QColor(shown.pixel(at(p))), QColor(0x004040)) << p.x() << "," << p.y();
     // The scene itself, drawn at the factor, where no control and no pirate covers it: the window
-    // shows its background there, and that is the factor-1 scene's colour where the scene is plain.
+    // shows its canvas there, and that is the factor-1 scene's colour where the scene is plain.
     for (QPoint p : {QPoint(5, 5), QPoint(600, 200), QPoint(100, 300), QPoint(700, 440)}) {
         const QPoint drawnAt(toolkit::scaled(p.x(), w.deviceFactor()), toolkit::scaled(p.y(), w.deviceFactor()));
-        EXPECT_EQ(QColor(shown.pixel(at(p))), QColor(w.background().pixel(drawnAt))) << p.x() << "," << p.y();
+        EXPECT_EQ(QColor(shown.pixel(at(p))), QColor(w.canvas().pixel(drawnAt))) << p.x() << "," << p.y();
     }
     for (QPoint plain : {QPoint(5, 5), QPoint(700, 440)}) {
         const QColor seen(shown.pixel(at(plain))), drawn(scene.pixel(plain));

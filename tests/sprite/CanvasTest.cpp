@@ -1,11 +1,14 @@
 // The pirate on the game window's canvas, with the real sheets and scene: where he stands, that he
 // leaves no trail, and that the window shows what the canvas holds.
 #include <QSet>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "sprite/Compositor.h"
 #include "assets/drawings/Drawings.h"
 #include "support/GameDriver.h"
+#include "sprite/PirateReach.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/Scale.h"
 #include "support/WaitUntil.h"
 
@@ -15,12 +18,17 @@ class Canvas : public ::testing::Test {
 protected:
     void SetUp() override { game.chooseLevel("easy"); }
 
-    // The scene with exactly one pirate drawn at the given place and frame, the long way.
+    // The scene with exactly one pirate drawn at the given place and frame, the long way: the scene
+    // drawn afresh at the window's factor, whole, not the window's own clean copy of it.
     QImage sceneWithOnePirate(QPoint place, QPoint frame)
     {
-        QImage expected = w.background().copy();
+        const qreal factor = w.deviceFactor();
+        const QImage atOne = toolkit::loadImage(art::seaScene);
+        QImage scene = toolkit::drawnAt(art::seaScene, atOne, factor).convertToFormat(QImage::Format_RGB32);
+        scene.setDevicePixelRatio(w.canvas().devicePixelRatio());
+        QImage expected = scene.copy();
         Compositor fresh = atWindowsFactor();
-        fresh.moveItFull(expected, w.background(), place, frame);
+        fresh.moveItFull(expected, scene, place, frame);
         return expected;
     }
     // A compositor of its own, at the factor the window draws at.
@@ -60,17 +68,27 @@ TEST_F(Canvas, ThePirateStandsWithHisBootsOnTheBoard)
 
 TEST_F(Canvas, NoTrailAfterAnySequenceOfSteps)
 {
-    const char moves[] = "RRWRRRWWRRRRRRRRRWRRRRRRRRRRW";
-    for (char m : moves) {
-        if (m == 'R')
-            game.answerRight();
-        else if (m == 'W')
-            game.answerWrong();
-        else
-            continue;
-        ASSERT_EQ(w.canvas(), sceneWithOnePirate(place(), frame())) << "after a move to " << place().x();
+    // At the window's factor, then at a fractional one, where the cells' rounding could leave a seam
+    // or a cell beyond the clean copy the window wipes him from.
+    const QSize sizes[] = {w.size(), QSize(1200, 800)};
+    for (const QSize size : sizes) {
+        w.resize(size);
+        ASSERT_TRUE(waitUntil([&] { return w.size() == size; }));
+        SCOPED_TRACE(testing::Message() << "factor " << w.deviceFactor());
+        const int fallenBefore = w.pirate().pirateCount;
+        const char moves[] = "RRWRRRWWRRRRRRRRRWRRRRRRRRRRWRRRRRRRRRR";
+        for (char m : moves) {
+            if (m == 'R')
+                game.answerRight();
+            else if (m == 'W')
+                game.answerWrong();
+            else
+                continue;
+            ASSERT_EQ(w.canvas(), sceneWithOnePirate(place(), frame())) << "after a move to " << place().x();
+        }
+        EXPECT_GE(w.pirate().pirateCount, fallenBefore + 2);  // two falls, and a new pirate's walk after each
     }
-    EXPECT_GE(w.pirate().pirateCount, 1);
+    EXPECT_FALSE(qFuzzyCompare(w.deviceFactor(), std::round(w.deviceFactor())));
 }
 
 TEST_F(Canvas, TheWindowShowsTheCanvasAgainAfterItIsHiddenOrMinimised)
@@ -94,12 +112,20 @@ TEST_F(Canvas, CoversTheSceneOnlyAtTheWindowsFactorAndTheWorldGoesOnAroundIt)
     const QSize scene = w.picture().size();
     ASSERT_EQ(scene, QSize(735, 456));
     EXPECT_EQ(w.canvas().size(), toolkit::scaled(scene, w.deviceFactor()));
-    EXPECT_EQ(w.background().size(), w.canvas().size());
     w.resize(1200, 800);  // wider than the composition's shape: the height decides
     ASSERT_TRUE(waitUntil([&] { return w.clientArea()->width() == 1200; }));
     const QSize client = w.clientArea()->size();
     EXPECT_DOUBLE_EQ(w.factor(), qreal(client.height()) / w.composition().height());
     EXPECT_EQ(w.canvas().size(), toolkit::scaled(scene, w.deviceFactor()));
+    // The clean copy he is wiped from holds every cell he can stand or fall in, and, beside the
+    // canvas, no more of the scene than that: one whole copy of the scene, not two.
+    const QRect clean(w.background().offset(), w.background().size());
+    const QRect reach = pirateReach();
+    const Compositor compositor = atWindowsFactor();
+    const QPoint lastCell = reach.bottomRight() - QPoint(Compositor::cellWidth - 1, Compositor::cellHeight - 1);
+    EXPECT_TRUE(clean.contains(compositor.cellAt(reach.topLeft()) | compositor.cellAt(lastCell)));
+    EXPECT_TRUE(w.canvas().rect().contains(clean));
+    EXPECT_LT(qint64(clean.width()) * clean.height(), qint64(w.canvas().width()) * w.canvas().height() / 2);
     game.answerRight();
     const QImage shown = w.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect aboveTheControls(w.scale().origin, toolkit::scaled(QSize(735, 360), w.factor()));
