@@ -34,7 +34,9 @@ void prepareAhead(const Layout &layout, QObject *context)
         if (!resource.empty())
             steps->push_back([resource, withCopy] { keepAhead(resource, withCopy); });
     };
-    picture(layout.form.picture, layout.form.persistentCanvas);  // the canvas is a copy of the scene
+    // The canvas is a copy of the scene. A window that fills the screen draws its scene at the
+    // screen's factor, seldom 1, and makes that copy then: a factor-1 copy would only be let go.
+    picture(layout.form.picture, layout.form.persistentCanvas && !layout.form.startMaximised);
     for (const ControlSpec &c : layout.controls)
         picture(c.picture);
     const FontSpec windowFont = layout.form.font;

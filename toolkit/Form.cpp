@@ -184,7 +184,7 @@ void Form::drawClientArea(QPainter &painter) const
     if (rescaled)
         self->placeControls(Scale{});
     const QRect area(QPoint(0, 0), clientSize());
-    const QImage &source = layout_.form.persistentCanvas && madeAt_ == 1 ? canvas_ : picture_;
+    const QImage source = layout_.form.persistentCanvas && madeAt_ == 1 ? canvas_ : picture();
     painter.fillRect(area, toQColor(layout_.form.backColour, palette(), QPalette::Window));
     if (!source.isNull()) {
         // Pixels as many as the device has under the picture, up to the printable resolution:
@@ -219,24 +219,32 @@ QSize Form::composition() const
 
 qreal Form::deviceFactor() const { return scale_.factor * devicePixelRatioF(); }
 
-void Form::buildBackground()
+QImage Form::pictureAtOne() const
 {
     const FormSpec &f = layout_.form;
     const QImage picture = loadImage(f.picture);
     // The background picture is the only thing ever drawn on (the pirate never leaves the scene),
     // so the image of it, and the canvas copy of that, cover the picture's rectangle and no more.
     // A canvas with no picture to stand on covers the restored client area.
-    if (picture.format() == QImage::Format_RGB32) {
-        picture_ = picture;  // opaque already: nothing of the colour shows through
-    } else {
-        const QSize size = picture.isNull() && f.persistentCanvas ? clientSize() : picture.size();
-        if (size.isEmpty())
-            return;
-        picture_ = QImage(size, QImage::Format_RGB32);
-        picture_.fill(toQColor(f.backColour, palette(), QPalette::Window));
-        QPainter p(&picture_);
-        p.drawImage(0, 0, picture);
-    }
+    if (picture.format() == QImage::Format_RGB32)
+        return picture;  // opaque already: nothing of the colour shows through
+    const QSize size = picture.isNull() && f.persistentCanvas ? clientSize() : picture.size();
+    if (size.isEmpty())
+        return {};
+    QImage opaque(size, QImage::Format_RGB32);
+    opaque.fill(toQColor(f.backColour, palette(), QPalette::Window));
+    QPainter p(&opaque);
+    p.drawImage(0, 0, picture);
+    return opaque;
+}
+
+void Form::buildBackground()
+{
+    const FormSpec &f = layout_.form;
+    picture_ = pictureAtOne();
+    if (picture_.isNull())
+        return;
+    pictureSize_ = picture_.size();
     background_ = picture_;
     madeAt_ = 1;
     if (!f.persistentCanvas)
@@ -249,7 +257,7 @@ void Form::buildBackground()
 void Form::ensurePictures()
 {
     const qreal wanted = deviceFactor();
-    if (qFuzzyCompare(madeAt_, wanted) || picture_.isNull())
+    if (qFuzzyCompare(madeAt_, wanted) || pictureSize_.isEmpty())
         return;
     madeAt_ = wanted;
     const qreal ratio = devicePixelRatioF();
@@ -258,13 +266,21 @@ void Form::ensurePictures()
     canvas_ = QImage();
     QImage shown;
     if (qFuzzyCompare(wanted, 1.0)) {
+        if (picture_.isNull())
+            picture_ = pictureAtOne();
         shown = picture_;
     } else {
-        // Drawn at the size shown, in the device's pixels.
-        shown = drawnAt(layout_.form.picture, picture_, wanted);
-        if (shown.size() != scaled(picture_.size(), wanted))  // a picture on a coloured ground
-            shown = picture_.scaled(scaled(picture_.size(), wanted), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Drawn at the size shown, in the device's pixels, straight from the picture's drawing.
+        shown = drawnAt(layout_.form.picture, QImage(), wanted);
+        if (shown.size() != scaled(pictureSize_, wanted)) {  // no drawing, or a picture on a coloured ground
+            const QImage atOne = picture_.isNull() ? pictureAtOne() : picture_;
+            shown = atOne.scaled(scaled(pictureSize_, wanted), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         shown.convertTo(QImage::Format_RGB32);
+        // A window that fills the screen shows the picture at its own factor, seldom at 1: the
+        // factor-1 picture is made again from its resource if it is ever wanted.
+        if (fillsWindow())
+            picture_ = QImage();
     }
     shown.setDevicePixelRatio(ratio);
     if (!layout_.form.persistentCanvas || qFuzzyCompare(wanted, 1.0)) {
@@ -272,7 +288,7 @@ void Form::ensurePictures()
         background_ = shown;
     } else {
         // The clean copy covers what drawing touches, a cell's rounding beyond it all round.
-        const QRect area = restoredArea().isEmpty() ? picture_.rect() : restoredArea();
+        const QRect area = restoredArea().isEmpty() ? QRect(QPoint(0, 0), pictureSize_) : restoredArea();
         const int margin = 2;
         const QRect touched = QRect(QPoint(int(std::floor(area.left() * wanted)) - margin,
                                            int(std::floor(area.top() * wanted)) - margin),
@@ -598,13 +614,14 @@ void Form::releaseHiddenWindow()
     if (!layout_.form.persistentCanvas) {
         background_ = QImage();
         picture_ = QImage();
+        pictureSize_ = QSize();  // nothing to draw until it shows again
         madeAt_ = 0;
     }
 }
 
 void Form::showEvent(QShowEvent *event)
 {
-    if (picture_.isNull())
+    if (madeAt_ == 0)
         buildBackground();  // given back while the window was hidden
     QMainWindow::showEvent(event);
     if (shownOnce_)

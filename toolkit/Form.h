@@ -67,7 +67,9 @@ public:
     // screen holds one whole copy of the scene, not two.
     QImage &canvas();
     const QImage &background() const;
-    const QImage &picture() const { return picture_; }  // the background picture at factor 1
+    // The background picture at factor 1 (made again from its resource when the window, drawing
+    // at another factor, has let it go).
+    QImage picture() const { return picture_.isNull() ? pictureAtOne() : picture_; }
     void refresh(const QRect &dirty = QRect());
 
     // Shows the window as its layout says, maximised or at its restored place and size, and gives
@@ -116,6 +118,7 @@ private:
     void fitScreen();
     QSize frameAround() const;
     void ensurePictures();
+    QImage pictureAtOne() const;  // the background picture at factor 1, opaque, from its resource
     bool fillsWindow() const { return layout_.form.startMaximised; }
 
     Layout layout_;
@@ -133,7 +136,8 @@ private:
     std::vector<TextOverArt> textOverArt_;
     CommandButton *defaultButton_ = nullptr;
     CommandButton *cancelButton_ = nullptr;
-    QImage picture_;     // the background picture at factor 1
+    QImage picture_;     // the background picture at factor 1; let go while drawn at another
+    QSize pictureSize_;  // its size, known whether it is held or not
     QImage background_;  // the picture at the device factor; picture_ itself at 1
     QImage canvas_;
     Scale scale_;

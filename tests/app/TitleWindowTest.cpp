@@ -149,7 +149,10 @@ TEST(GameWindowPreparedAhead, LooksTheSameAndTakesWhatWasPrepared)
     QObject context;
     toolkit::prepareAhead(gamelayout::layout, &context);
     QTest::qWait(500);  // the steps run one per turn of the event loop
-    EXPECT_EQ(toolkit::takeCopyAhead(art::seaScene).size(), QSize(735, 456));  // a copy for the canvas
+    // The game window fills the screen and draws its scene at the screen's factor: no factor-1
+    // copy for its canvas is made ahead, only to be let go.
+    ASSERT_TRUE(gamelayout::layout.form.startMaximised);
+    EXPECT_TRUE(toolkit::takeCopyAhead(art::seaScene).isNull());
     toolkit::prepareAhead(gamelayout::layout, &context);
     QTest::qWait(500);
     frmScallywise prepared;
@@ -157,7 +160,7 @@ TEST(GameWindowPreparedAhead, LooksTheSameAndTakesWhatWasPrepared)
     EXPECT_EQ(prepared.canvas(), unprepared.canvas());
     EXPECT_EQ(prepared.Picsprite->image(), unprepared.Picsprite->image());
     EXPECT_EQ(prepared.Picmask->image(), unprepared.Picmask->image());
-    // The canvas is the copy made ahead, its own memory, and nothing is left waiting.
+    // The canvas, drawn on, has its own memory, and nothing is left waiting.
     EXPECT_NE(prepared.canvas().constBits(), prepared.background().constBits());
     EXPECT_TRUE(toolkit::takeCopyAhead(art::seaScene).isNull());
     toolkit::setProgramEnder(ender);
