@@ -12,6 +12,6 @@ struct SpriteAndMask {
 
 // A pixel belongs to the pirate when it is at least half opaque; it then takes its own colour with
 // the smoothing undone, so the two sheets agree pixel for pixel by construction.
-SpriteAndMask split(const QImage &pirates);
+SpriteAndMask split(QImage pirates);
 
 }  // namespace sheets
