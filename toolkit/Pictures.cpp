@@ -4,6 +4,7 @@
 #include "assets/drawings/Drawings.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QString>
 
@@ -113,6 +114,27 @@ QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
         return {};
     const QSize size(qRound(atOne.width() * factor), qRound(atOne.height() * factor));
     return atOne.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    for (const Drawn &d : drawn)
+        if (d.resource == resource) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            drawings::draw(painter, d.picture, QRectF(QPointF(0, 0), QSizeF(size)));
+            return image;
+        }
+    if (atOne.isNull())
+        return {};
+    const qreal blocks = std::max(qreal(size.width()) / atOne.width(), qreal(size.height()) / atOne.height());
+    const QImage enlarged = drawings::portrait(atOne, std::max(1, qRound(blocks)));
+    if (enlarged.size() == size)
+        return enlarged;
+    return enlarged.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace toolkit

@@ -36,6 +36,12 @@ QImage takeCopyAhead(std::string_view resource);  // a null image if none was ke
 // edges are as sharp as at factor 1; the factor-1 picture itself at factor 1. A picture with no
 // drawing of its own (or none at all) is the factor-1 one enlarged smoothly.
 QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
+// A picture of the program made at exactly `size` device pixels, stretched as an image control
+// stretches it: one with a drawing of its own is drawn at that size; a pixel-art icon (a portrait)
+// is enlarged by the whole factor nearest to the size without smoothing, each of its pixels a
+// square block, and only the remainder (less than half a block) is taken up smoothly, so its
+// blocks stay even and their edges crisp at any size.
+QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 

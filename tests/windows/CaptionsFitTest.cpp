@@ -1,0 +1,134 @@
+// On the smallest screen the game is made for, the game window's factor is so small that its
+// smallest fonts hold at nine device pixels rather than shrink with their controls; a caption that
+// then no longer fits is fitted (made narrower or smaller), never cut. The certificate, shrunk whole
+// to fit the same screen, shows every caption whole too.
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "CertificateWindow.h"
+#include "support/GameDriver.h"
+#include "support/WaitUntil.h"
+#include "toolkit/FittingLabel.h"
+#include "toolkit/Form.h"
+
+namespace {
+
+using toolkit::CommandButton;
+using toolkit::Form;
+
+// A caption and what is wrong with it where it is shown, if anything.
+struct Cut {
+    QString control;
+    QString why;
+};
+
+// Where a control lays out its caption and how: a button inside its raised face (3 pixels in from
+// its sides, 2 from top and bottom), centred and wrapped at spaces; a label in its contents,
+// aligned as it says and wrapped when it wraps.
+struct CaptionArea {
+    QRectF area;
+    int flags;
+};
+CaptionArea captionArea(QWidget *w)
+{
+    if (auto *button = qobject_cast<QPushButton *>(w))
+        return {QRectF(button->rect().adjusted(3, 2, -3, -2)), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic};
+    auto *label = qobject_cast<QLabel *>(w);
+    return {QRectF(label->contentsRect()), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)};
+}
+
+// Every caption of the window's buttons and labels that its control would cut: too wide for it (a
+// word longer than a line) or too tall (more lines than the control holds). A fitting label fits
+// itself and is left to its own tests.
+std::vector<Cut> cutCaptions(const Form &form)
+{
+    std::vector<Cut> cut;
+    for (QWidget *w : form.clientArea()->findChildren<QWidget *>()) {
+        const bool button = qobject_cast<QPushButton *>(w) != nullptr;
+        const auto *label = qobject_cast<QLabel *>(w);
+        if ((!button && !label) || qobject_cast<toolkit::FittingLabel *>(w))
+            continue;
+        const QString text = button ? static_cast<QPushButton *>(w)->text() : label->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const auto [area, flags] = captionArea(w);
+        const QRectF needs = QFontMetricsF(w->font(), w).boundingRect(area, flags, text);
+        if (needs.width() > area.width() + 0.5 || needs.height() > area.height() + 0.5)
+            cut.push_back({w->objectName(), QStringLiteral("%1 needs %2 x %3 in %4 x %5 at %6 px")
+                                                .arg(text)
+                                                .arg(needs.width())
+                                                .arg(needs.height())
+                                                .arg(area.width())
+                                                .arg(area.height())
+                                                .arg(QFontInfo(w->font()).pixelSize())});
+    }
+    return cut;
+}
+
+std::string described(const std::vector<Cut> &cut)
+{
+    QString all;
+    for (const Cut &c : cut)
+        all += c.control + QStringLiteral(": ") + c.why + QLatin1Char('\n');
+    return all.toStdString();
+}
+
+// How many of the window's controls ask for a font held at the floor, larger than its layout size
+// times the factor.
+int fontsAtTheFloor(const Form &form)
+{
+    int held = 0;
+    for (const toolkit::ControlSpec &spec : form.layout().controls) {
+        QWidget *w = form.control(spec.name);
+        if (!w || spec.kind == toolkit::ControlKind::Line)
+            continue;
+        const toolkit::FontSpec &font = spec.font.face.empty() ? form.layout().form.font : spec.font;
+        if (w->font().pointSizeF() > font.points * form.factor() + 0.01)
+            ++held;
+    }
+    return held;
+}
+
+}  // namespace
+
+TEST(SmallScreen, TheGameWindowsCaptionsShowWholeWhereItsFontsHoldAtTheFloor)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(800, 480));
+    GameDriver game;
+    Form &w = game.w();
+    // Maximised on the small screen, then smaller still: a window manager's frame and panels take
+    // their share of such a screen, and the factor falls to 0.7.
+    ASSERT_TRUE(waitUntil([&] { return w.isMaximized() && w.factor() < 1; }));
+    for (const qreal smaller : {0.0, 0.7}) {
+        if (smaller > 0) {
+            w.showNormal();
+            const QSize bar(0, w.menuBar()->height());
+            w.resize(toolkit::scaled(w.composition(), smaller) + bar);
+            ASSERT_TRUE(waitUntil([&] { return std::abs(w.factor() - smaller) < 0.01; })) << w.factor();
+        }
+        SCOPED_TRACE("factor " + std::to_string(w.factor()));
+        // The premise: at this factor some of the game window's fonts hold at the floor.
+        ASSERT_GT(fontsAtTheFloor(w), 0);
+        const std::vector<Cut> cut = cutCaptions(w);
+        EXPECT_TRUE(cut.empty()) << described(cut);
+    }
+}
+
+TEST(SmallScreen, TheCertificateShrunkToTheScreenShowsEveryCaptionWhole)
+{
+    GivenRank rank;
+    rank.rank = "Vice Admiral ";
+    CertificateWindow certificate(rank);
+    Form &w = certificate.w();
+    ASSERT_LT(w.factor(), 1.0);
+    // Every button shown at one moment or another: the exit button comes with the print.
+    w.control("Cmdexit")->show();
+    const std::vector<Cut> cut = cutCaptions(w);
+    EXPECT_TRUE(cut.empty()) << "at factor " << w.factor() << ":\n" << described(cut);
+}
