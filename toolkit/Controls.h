@@ -74,8 +74,8 @@ private:
 
 // An image control: its picture stretched to the control, pixel for pixel without smoothing. At a
 // window's factor other than 1 it shows the picture made afresh at the size it is shown, in device
-// pixels (toolkit::drawnToSize), rather than its factor-1 bitmap stretched: edges stay as sharp as
-// at factor 1.
+// pixels (toolkit::drawnToSize): a drawing is drawn at that size rather than its factor-1 bitmap
+// stretched, so edges stay as sharp as at factor 1.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:

@@ -130,11 +130,14 @@ QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size)
         }
     if (atOne.isNull())
         return {};
-    const qreal blocks = std::max(qreal(size.width()) / atOne.width(), qreal(size.height()) / atOne.height());
-    const QImage enlarged = drawings::portrait(atOne, std::max(1, qRound(blocks)));
-    if (enlarged.size() == size)
-        return enlarged;
-    return enlarged.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Pixel art: every pixel of the icon a block of whole device pixels, the nearest whole number
+    // to its share of the size, with no blending; only a size smaller than the icon merges pixels,
+    // smoothly, as no pixel may simply be dropped.
+    if (size.width() % atOne.width() == 0 && size.width() / atOne.width() == size.height() / atOne.height() &&
+        size.height() % atOne.height() == 0)
+        return drawings::portrait(atOne, size.width() / atOne.width());
+    const bool enlarged = size.width() >= atOne.width() && size.height() >= atOne.height();
+    return atOne.scaled(size, Qt::IgnoreAspectRatio, enlarged ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
 }  // namespace toolkit

@@ -38,9 +38,9 @@ QImage takeCopyAhead(std::string_view resource);  // a null image if none was ke
 QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
 // A picture of the program made at exactly `size` device pixels, stretched as an image control
 // stretches it: one with a drawing of its own is drawn at that size; a pixel-art icon (a portrait)
-// is enlarged by the whole factor nearest to the size without smoothing, each of its pixels a
-// square block, and only the remainder (less than half a block) is taken up smoothly, so its
-// blocks stay even and their edges crisp at any size.
+// is enlarged without smoothing, each of its pixels a block of whole device pixels (all square
+// where the size is a whole multiple of the icon's), so its edges stay crisp at any size; only a
+// size smaller than the icon is made smoothly.
 QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
