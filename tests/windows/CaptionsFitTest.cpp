@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <iostream>
 
 #include "CertificateWindow.h"
 #include "support/GameDriver.h"
@@ -95,6 +96,23 @@ int fontsAtTheFloor(const Form &form)
     return held;
 }
 
+// For the log: which captions are shown condensed or smaller than their font, and how; the fonts
+// differ between Qt versions, and so may the captions that need it.
+void reportFitted(const Form &form)
+{
+    for (const toolkit::ControlSpec &spec : form.layout().controls) {
+        QWidget *w = form.control(spec.name);
+        if (!w || spec.kind == toolkit::ControlKind::Line)
+            continue;
+        const qreal wanted = form.fontOf(spec).pointSizeF();
+        const int stretch = w->font().stretch();
+        if ((stretch != 0 && stretch != 100) || w->font().pointSizeF() < wanted - 0.01)
+            std::cout << "     fitted at factor " << form.factor() << ": " << spec.name << " at "
+                      << w->font().pointSizeF() << " pt of " << wanted << ", " << (stretch ? stretch : 100)
+                      << " % wide\n";
+    }
+}
+
 }  // namespace
 
 TEST(SmallScreen, TheGameWindowsCaptionsShowWholeWhereItsFontsHoldAtTheFloor)
@@ -117,6 +135,7 @@ TEST(SmallScreen, TheGameWindowsCaptionsShowWholeWhereItsFontsHoldAtTheFloor)
         ASSERT_GT(fontsAtTheFloor(w), 0);
         const std::vector<Cut> cut = cutCaptions(w);
         EXPECT_TRUE(cut.empty()) << described(cut);
+        reportFitted(w);
     }
 }
 
