@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegion>
 #include <QMenuBar>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -150,4 +151,39 @@ TEST(SmallScreen, TheCertificateShrunkToTheScreenShowsEveryCaptionWhole)
     w.control("Cmdexit")->show();
     const std::vector<Cut> cut = cutCaptions(w);
     EXPECT_TRUE(cut.empty()) << "at factor " << w.factor() << ":\n" << described(cut);
+}
+
+TEST(SmallScreen, TheCertificateShrunkToTheScreenPrintsTheLayoutsPage)
+{
+    GivenRank rank;
+    rank.rank = "Commander ";
+    CertificateWindow certificate(rank);
+    Form &w = certificate.w();
+    ASSERT_LT(w.factor(), 1.0);
+    certificate.typeName("Grace O'Malley");
+    certificate.click(certificate.w().Cmdmyname);
+    certificate.click(certificate.w().Cmdprintit);
+    ASSERT_EQ(certificate.printer->printed.size(), 1u);
+    const QImage paper = certificate.printer->printed.front().convertToFormat(QImage::Format_RGB32);
+    // The page is the layout's client area at factor 1, whatever the window's factor on screen.
+    EXPECT_EQ(paper.size(), w.clientSize());
+    // The name line's dark red ink stands where the layout puts the line, not where the shrunk
+    // window shows it.
+    const QRect atOne = w.placeOf(*w.specOf("Label1"), toolkit::Scale{});
+    const QRect onScreen = w.placeOf(*w.specOf("Label1"));
+    ASSERT_NE(atOne, onScreen);
+    const QRegion elsewhere = QRegion(onScreen).subtracted(atOne);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x) {
+            const QRgb p = paper.pixel(x, y);
+            if (std::abs(qRed(p) - 0x80) < 48 && qGreen(p) < 48 && qBlue(p) < 48) {
+                inside += atOne.contains(x, y);
+                outside += elsewhere.contains(QPoint(x, y));
+            }
+        }
+    EXPECT_GT(inside, 200);
+    EXPECT_LT(outside, inside / 20);
+    // The window shows its factor again once the page is drawn.
+    EXPECT_EQ(w.control("Label1")->geometry(), onScreen);
 }
