@@ -749,6 +749,16 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress)
         return handleKey(watched, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::Show && !qFuzzyCompare(scale_.factor, 1.0)) {
+        // A caption given while its control was hidden (where a certificate was saved) is fitted
+        // as the control shows, from the font its layout gives it at this factor.
+        auto *w = qobject_cast<QWidget *>(watched);
+        const ControlSpec *c = w && w->parentWidget() == client_ ? specOf(w->objectName().toStdString()) : nullptr;
+        if (c) {
+            w->setFont(fontOf(*c));
+            fitCaption(w);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

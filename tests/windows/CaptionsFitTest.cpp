@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <cmath>
 #include <iostream>
 
@@ -186,4 +187,22 @@ TEST(SmallScreen, TheCertificateShrunkToTheScreenPrintsTheLayoutsPage)
     EXPECT_LT(outside, inside / 20);
     // The window shows its factor again once the page is drawn.
     EXPECT_EQ(w.control("Label1")->geometry(), onScreen);
+}
+
+TEST(SmallScreen, WhereTheShrunkCertificateWasSavedShowsWhole)
+{
+    GivenRank rank;
+    CertificateWindow certificate(rank);
+    Form &w = certificate.w();
+    ASSERT_LT(w.factor(), 1.0);
+    // A deep home folder, and the documents folder full: the line that says where the certificate
+    // went, and why not in the documents folder, needs more than the two lines it has room for.
+    const QString home = QStringLiteral("/srv/homes/Wilhelmina-Augusta-Featherstonehaugh-Cholmondeley-Fiennes").repeated(2);
+    certificate.printer->answer = {CertificatePrinter::Outcome::Kind::Saved,
+                                   home + QStringLiteral("/Scallywise certificate (12).pdf"),
+                                   {{home + QStringLiteral("/Documents"), ENOSPC}}};
+    certificate.click(certificate.w().Cmdprintit);
+    ASSERT_TRUE(waitUntil([&] { return certificate.w().Lblprintnote->isVisible(); }));
+    const std::vector<Cut> cut = cutCaptions(w);
+    EXPECT_TRUE(cut.empty()) << "at factor " << w.factor() << ":\n" << described(cut);
 }
