@@ -193,6 +193,7 @@ void ImageBox::paintEvent(QPaintEvent *)
     if (qFuzzyCompare(factor_ * ratio, 1.0) || resource_.empty()) {
         // No smoothing: the pictures are pixel art and must stay crisp when stretched.
         p.drawPixmap(target, picture_);
+        shown_ = QPixmap();  // back at factor 1: a picture made for another size is not kept
         return;
     }
     // The picture fills the device pixels the target covers: made afresh whenever they change.
