@@ -1,6 +1,8 @@
 // The classic controls built on Qt widgets.
 #include "toolkit/Controls.h"
 
+#include "toolkit/Pictures.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,11 +84,9 @@ void CommandButton::paintEvent(QPaintEvent *)
         p.drawControl(QStyle::CE_PushButtonBevel, option);
     }
     if (!text().isEmpty()) {
-        const QRect area = rect().adjusted(3, 2, -3, -2);
-        const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
         p.setFont(font());
         const QPalette::ColorRole role = QPalette::ButtonText;
-        style()->drawItemText(&p, area, flags, palette(), isEnabled(), text(), role);
+        style()->drawItemText(&p, captionArea(), captionFlags, palette(), isEnabled(), text(), role);
     }
 }
 
@@ -172,17 +172,38 @@ ImageBox::ImageBox(const QPixmap &picture, bool border, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
+void ImageBox::showPictureAt(qreal factor, std::string_view resource)
+{
+    factor_ = factor;
+    resource_ = resource;
+    update();
+}
+
+QRect ImageBox::pictureRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    // No smoothing: the pictures are pixel art and must stay crisp when stretched.
-    QRect target = rect();
+    const QRect target = pictureRect();
     if (border_) {
         p.setPen(QColor(Qt::black));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        target = rect().adjusted(1, 1, -1, -1);
     }
-    p.drawPixmap(target, picture_);
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(factor_ * ratio, 1.0) || resource_.empty()) {
+        // No smoothing: the pictures are pixel art and must stay crisp when stretched.
+        p.drawPixmap(target, picture_);
+        shown_ = QPixmap();  // back at factor 1: a picture made for another size is not kept
+        return;
+    }
+    // The picture fills the device pixels the target covers: made afresh whenever they change.
+    const QRect device(QPoint(qRound(target.left() * ratio), qRound(target.top() * ratio)),
+                       QPoint(qRound((target.right() + 1) * ratio) - 1, qRound((target.bottom() + 1) * ratio) - 1));
+    if (shown_.size() != device.size() || !qFuzzyCompare(shown_.devicePixelRatio(), ratio)) {
+        shown_ = QPixmap::fromImage(drawnToSize(resource_, picture_.toImage(), device.size()));
+        shown_.setDevicePixelRatio(ratio);
+    }
+    p.drawPixmap(QPointF(device.topLeft()) / ratio, shown_);
 }
 
 PictureBox::PictureBox(const QImage &image, QWidget *parent) : QWidget(parent), image_(image) {}

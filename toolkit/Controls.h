@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
+#include <string_view>
 
 namespace toolkit {
 
@@ -23,6 +24,9 @@ public:
     QColor backColour() const { return back_; }
     // A graphical button's picture shown at a window's factor, drawn at that size in device pixels.
     void showPictureAt(qreal factor, const QImage &drawn);
+    // Where the caption is laid out, inside the raised face, and how: centred, wrapped at spaces.
+    QRect captionArea() const { return rect().adjusted(3, 2, -3, -2); }
+    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
 protected:
     bool event(QEvent *event) override;
@@ -68,13 +72,20 @@ private:
     QLineEdit *single_ = nullptr;
 };
 
-// An image control: its picture stretched to the control, pixel for pixel without smoothing.
+// An image control: its picture stretched to the control, pixel for pixel without smoothing. At a
+// window's factor other than 1 it shows the picture made afresh at the size it is shown, in device
+// pixels (toolkit::drawnToSize): a drawing is drawn at that size rather than its factor-1 bitmap
+// stretched, so edges stay as sharp as at factor 1.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
     ImageBox(const QPixmap &picture, bool border, QWidget *parent = nullptr);
     const QPixmap &picture() const { return picture_; }
     bool hasBorder() const { return border_; }
+    // The picture's resource, made at the size shown whenever the window's factor is not 1.
+    void showPictureAt(qreal factor, std::string_view resource);
+    // Where the picture stands in the control (inside the border, if any), in the control's pixels.
+    QRect pictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -82,6 +93,9 @@ protected:
 private:
     QPixmap picture_;
     bool border_;
+    qreal factor_ = 1;
+    std::string_view resource_;
+    QPixmap shown_;  // made at the size last shown, when the factor is not 1
 };
 
 // A hidden holder of a persistent picture whose pixels are the source of block transfers.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <algorithm>
 
+#include "toolkit/CaptionFit.h"
 #include "toolkit/Contrast.h"
 #include "toolkit/FittingLabel.h"
 #include "toolkit/Fonts.h"
@@ -499,6 +500,20 @@ QFont Form::fontOf(const ControlSpec &c) const
     return font;
 }
 
+// On a small screen the fonts stop shrinking at their floor while the controls go on shrinking: a
+// button's or label's caption that then no longer fits is set narrower or smaller, never cut. The
+// name line fits itself, whatever it is given.
+static void fitCaption(QWidget *w)
+{
+    if (auto *button = qobject_cast<CommandButton *>(w)) {
+        w->setFont(fittedCaptionFont(button->text(), w->font(), QRectF(button->captionArea()),
+                                     CommandButton::captionFlags, w));
+    } else if (auto *label = qobject_cast<QLabel *>(w); label && !qobject_cast<FittingLabel *>(w)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        w->setFont(fittedCaptionFont(label->text(), w->font(), QRectF(label->contentsRect()), flags, w));
+    }
+}
+
 void Form::placeControls(const Scale &scale)
 {
     const Scale kept = scale_;
@@ -515,9 +530,13 @@ void Form::placeControls(const Scale &scale)
         } else {
             w->setGeometry(placeOf(c, scale));
         }
+        if (auto *image = qobject_cast<ImageBox *>(w))
+            image->showPictureAt(scale.factor, c.picture);
         if (auto *button = qobject_cast<CommandButton *>(w); button && button->isGraphical())
             button->showPictureAt(scale.factor, drawnAt(c.picture, loadImage(c.picture), scale.factor * devicePixelRatioF()));
         w->setFont(fontOf(c));
+        if (!qFuzzyCompare(scale.factor, 1.0))
+            fitCaption(w);
     }
     setFont(makeFont(layout_.form.font, layout_.form.font));
     scale_ = kept;
@@ -766,6 +785,16 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress)
         return handleKey(watched, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::Show && !qFuzzyCompare(scale_.factor, 1.0)) {
+        // A caption given while its control was hidden (where a certificate was saved) is fitted
+        // as the control shows, from the font its layout gives it at this factor.
+        auto *w = qobject_cast<QWidget *>(watched);
+        const ControlSpec *c = w && w->parentWidget() == client_ ? specOf(w->objectName().toStdString()) : nullptr;
+        if (c) {
+            w->setFont(fontOf(*c));
+            fitCaption(w);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

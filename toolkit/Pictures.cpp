@@ -4,6 +4,7 @@
 #include "assets/drawings/Drawings.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QString>
 
@@ -113,6 +114,30 @@ QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
         return {};
     const QSize size(qRound(atOne.width() * factor), qRound(atOne.height() * factor));
     return atOne.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    for (const Drawn &d : drawn)
+        if (d.resource == resource) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            drawings::draw(painter, d.picture, QRectF(QPointF(0, 0), QSizeF(size)));
+            return image;
+        }
+    if (atOne.isNull())
+        return {};
+    // Pixel art: every pixel of the icon a block of whole device pixels, the nearest whole number
+    // to its share of the size, with no blending; only a size smaller than the icon merges pixels,
+    // smoothly, as no pixel may simply be dropped.
+    if (size.width() % atOne.width() == 0 && size.width() / atOne.width() == size.height() / atOne.height() &&
+        size.height() % atOne.height() == 0)
+        return drawings::portrait(atOne, size.width() / atOne.width());
+    const bool enlarged = size.width() >= atOne.width() && size.height() >= atOne.height();
+    return atOne.scaled(size, Qt::IgnoreAspectRatio, enlarged ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
 }  // namespace toolkit

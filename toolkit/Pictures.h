@@ -36,6 +36,12 @@ QImage takeCopyAhead(std::string_view resource);  // a null image if none was ke
 // edges are as sharp as at factor 1; the factor-1 picture itself at factor 1. A picture with no
 // drawing of its own (or none at all) is the factor-1 one enlarged smoothly.
 QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
+// A picture of the program made at exactly `size` device pixels, stretched as an image control
+// stretches it: one with a drawing of its own is drawn at that size; a pixel-art icon (a portrait)
+// is enlarged without smoothing, each of its pixels a block of whole device pixels (all square
+// where the size is a whole multiple of the icon's), so its edges stay crisp at any size; only a
+// size smaller than the icon is made smoothly.
+QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 

@@ -4,7 +4,11 @@
 # centred, with the picture's world around it (scaled.py). On the smallest and the largest a turn is
 # played by real keys, read back through the accessibility bus (one_turn.py), the play controls'
 # extents on that bus are checked against the composition on the screenshot, and buttons are
-# pressed by pointer clicks where they are seen (placed.py).
+# pressed by pointer clicks where they are seen (placed.py). On every screen a whole game is then
+# played to the certificate, and the certificate and about windows are found inside the work area,
+# frame and all, with the controls a child must reach on the screen (fits_screen.py).
+# With SHOTS set to a folder, the title window, the game mid-turn and the certificate of each screen
+# are saved there for a person to look at, as <size>@<scale>-<window>.png.
 # Usage: scales-test.sh PROGRAM ART-DIR
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
@@ -25,11 +29,14 @@ for entry in "${screens[@]}"; do
     stop_started
     start_x "$size"
     xdotool mousemove "$((${size%x*} - 1))" "$((${size#*x} - 1))"  # the pointer stays out of the shots
-    [[ $turn == turn ]] && start_accessibility
-    start_program pid env QT_SCALE_FACTOR="$scale" "$program"
+    start_accessibility
+    # No printer answers: PRINT OUT saves the certificate in this run's own home.
+    mkdir -p "$RUN/home"
+    start_program pid env QT_SCALE_FACTOR="$scale" HOME="$RUN/home" CUPS_SERVER=/nonexistent/no-printer.sock "$program"
     title=$(find_window SCALLYWISE) || fail "$size at $scale: the title window did not show"
     composition_check title "$title" "$art" "$scale" "$size" || fail "$size at $scale: the title window does not fill its screen"
     echo "ok   $size at scale $scale: the title scene fills the window, whole and centred"
+    [[ -z ${SHOTS:-} ]] || convert "xwd:$RUN/title.xwd" "$SHOTS/$size@$scale-title.png"
     if [[ $turn == turn ]]; then
         "$PY" "$HERE/one_turn.py" || fail "$size at $scale: a turn could not be played by keys"
         game=$(find_window 'Scallywise!') || fail "$size at $scale: the game window is gone"
@@ -47,6 +54,9 @@ for entry in "${screens[@]}"; do
             fail "$size at $scale: the controls are not where they are seen, or a click missed"
         echo "ok   $size at scale $scale: every play control is where it is seen, and clicks land there"
     fi
+    SHOTS=${SHOTS:-} "$PY" "$HERE/fits_screen.py" "$scale" "$size@$scale" ||
+        fail "$size at $scale: the certificate or the about window does not fit the screen"
+    echo "ok   $size at scale $scale: the certificate and the about window lie inside the work area"
     close_window "$game"
     [[ $(program_status "$pid") -eq 0 ]] || fail "$size at $scale: the program did not end cleanly"
 done
