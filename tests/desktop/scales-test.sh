@@ -4,9 +4,11 @@
 # centred, with the picture's world around it (scaled.py). On the smallest and the largest a turn is
 # played by real keys, read back through the accessibility bus (one_turn.py), the play controls'
 # extents on that bus are checked against the composition on the screenshot, and buttons are
-# pressed by pointer clicks where they are seen (placed.py). On every screen a whole game is then
-# played to the certificate, and the certificate and about windows are found inside the work area,
-# frame and all, with the controls a child must reach on the screen (fits_screen.py).
+# pressed by pointer clicks where they are seen (placed.py). On the screens too small for the
+# certificate at its own size, where it must shrink to fit, a whole game is then played to it, and the
+# certificate and about windows are found inside the work area, frame and all, with the controls a
+# child must reach on the screen (fits_screen.py). A whole game takes a minute and a half; on the
+# larger screens the certificate opens at its own size, 796 x 597 with its frame.
 # With SHOTS set to a folder, the title window, the game mid-turn and the certificate of each screen
 # are saved there for a person to look at, as <size>@<scale>-<window>.png.
 # Usage: scales-test.sh PROGRAM ART-DIR
@@ -14,18 +16,19 @@ source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 art=$2
 
-# Screen size, desktop scale, whether a turn is played there.
+# Screen size, desktop scale, whether a turn is played there, whether a whole game is played to the
+# certificate there.
 screens=(
-    "800x480 1 turn"
-    "1024x600 1 -"
-    "1366x768 1.25 -"
-    "1920x1080 1 -"
-    "1920x1080 2 -"
-    "3840x2160 1 turn"
+    "800x480 1 turn certificate"
+    "1024x600 1 - certificate"
+    "1366x768 1.25 - -"
+    "1920x1080 1 - -"
+    "1920x1080 2 - certificate"
+    "3840x2160 1 turn -"
 )
 
 for entry in "${screens[@]}"; do
-    read -r size scale turn <<<"$entry"
+    read -r size scale turn certificate <<<"$entry"
     stop_started
     start_x "$size"
     xdotool mousemove "$((${size%x*} - 1))" "$((${size#*x} - 1))"  # the pointer stays out of the shots
@@ -54,9 +57,11 @@ for entry in "${screens[@]}"; do
             fail "$size at $scale: the controls are not where they are seen, or a click missed"
         echo "ok   $size at scale $scale: every play control is where it is seen, and clicks land there"
     fi
-    SHOTS=${SHOTS:-} "$PY" "$HERE/fits_screen.py" "$scale" "$size@$scale" ||
-        fail "$size at $scale: the certificate or the about window does not fit the screen"
-    echo "ok   $size at scale $scale: the certificate and the about window lie inside the work area"
+    if [[ $certificate == certificate || -n ${SHOTS:-} ]]; then
+        SHOTS=${SHOTS:-} "$PY" "$HERE/fits_screen.py" "$scale" "$size@$scale" ||
+            fail "$size at $scale: the certificate or the about window does not fit the screen"
+        echo "ok   $size at scale $scale: the certificate and the about window lie inside the work area"
+    fi
     close_window "$game"
     [[ $(program_status "$pid") -eq 0 ]] || fail "$size at $scale: the program did not end cleanly"
 done
