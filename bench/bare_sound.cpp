@@ -1,5 +1,7 @@
 // The yardstick for the game's cues: a bare Qt window that loads one clip into a QSoundEffect at
 // start-up and plays it when Return is pressed, as a program that keeps its sound ready would.
+// It says "ready" on standard output once the clip is loaded (or "error"), so that Return is never
+// pressed before: Qt 6.8 loads its media backend with the first clip, which can take seconds.
 //
 //   bare_sound CLIP.wav
 #include <QApplication>
@@ -17,6 +19,12 @@ public:
     {
         setWindowTitle(QStringLiteral("bare cue"));
         resize(400, 300);
+        QObject::connect(&effect_, &QSoundEffect::statusChanged, this, [this] {
+            if (effect_.status() == QSoundEffect::Ready || effect_.status() == QSoundEffect::Error) {
+                std::puts(effect_.status() == QSoundEffect::Ready ? "ready" : "error");
+                std::fflush(stdout);
+            }
+        });
         effect_.setSource(QUrl::fromLocalFile(clip));
     }
 

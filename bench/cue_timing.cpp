@@ -135,12 +135,17 @@ public:
         if (!held_ && (!base_ || offset < *base_))
             base_ = offset;
     }
-    // Takes in samples for a while, so that the time base has settled.
-    void takeFor(std::chrono::milliseconds span)
+    // Takes in samples for a while from the first that arrive, so that the time base has settled;
+    // says whether samples arrived.
+    bool takeFor(std::chrono::milliseconds span)
     {
-        const double until = monotonicSeconds() + std::chrono::duration<double>(span).count();
-        while (monotonicSeconds() < until)
+        const double giveUp = monotonicSeconds() + 10;
+        while (!base_ && monotonicSeconds() < giveUp)
             take();
+        const double until = monotonicSeconds() + std::chrono::duration<double>(span).count();
+        while (base_ && monotonicSeconds() < until)
+            take();
+        return base_.has_value();
     }
     // Keeps the time base as it stands: from here on a read that comes early (the server catching
     // up after a stall, a busy capture) would move it.
@@ -164,6 +169,8 @@ struct Program {
     QString path;
     QStringList arguments;
     QString title;            // of the window that takes Return
+    bool saysReady;           // says "ready" on standard output once its clip is loaded
+    bool pressAgainIfIgnored; // shows by its processor time whether it took the key
 };
 
 struct Measurement {
@@ -192,7 +199,6 @@ public:
     {
         QProcess process;
         process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
         process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process.start(program.path, program.arguments);
@@ -217,6 +223,30 @@ private:
         return ok;
     }
 
+    // Presses and releases Return on the window; gives the moment the press reached the X server.
+    // Sent to the window itself: keys through the X server's test extension went to the focused
+    // window, yet Qt's windows here now and then ignored them, which a key sent to the window never was.
+    double pressReturn(const QByteArray &window)
+    {
+        XKeyEvent key{};
+        key.type = KeyPress;
+        key.display = display_;
+        key.window = Window(window.toULong());
+        key.root = DefaultRootWindow(display_);
+        key.time = CurrentTime;
+        key.same_screen = True;
+        key.keycode = XKeysymToKeycode(display_, XK_Return);
+        XSendEvent(display_, key.window, True, KeyPressMask, reinterpret_cast<XEvent *>(&key));
+        XSync(display_, False);
+        const double pressed = monotonicSeconds();
+        key.type = KeyRelease;
+        XSendEvent(display_, key.window, True, KeyReleaseMask, reinterpret_cast<XEvent *>(&key));
+        XSync(display_, False);
+        return pressed;
+    }
+
+    static constexpr int maxPresses = 5;
+
     std::optional<Measurement> measureRunning(const Program &program, QProcess &process)
     {
         if (!process.waitForStarted(10000))
@@ -230,34 +260,44 @@ private:
         // A person looks at the window a moment before pressing (here 2 s with the recording's
         // start): the game gets its sound ready in that time, the bare window loads its clip.
         QThread::msleep(1000);
+        if (program.saysReady) {
+            QByteArray said;
+            if (!waitUntil([&] { return (said += process.readAllStandardOutput()).contains("ready"); }, 30s))
+                return std::nullopt;
+        }
         TimedRecording recording;
         if (!recording.isRecording())
             return std::nullopt;
-        recording.takeFor(1000ms);
+        if (!recording.takeFor(1000ms))
+            return std::nullopt;
         recording.holdTimeBase();
 
-        const unsigned int returnKey = XKeysymToKeycode(display_, XK_Return);
-        const double processorBefore = treeProcessorSeconds(process.processId());
         const QStringList soundThreads{"sound", "sound server"};
-        const double soundBefore = threadsProcessorSeconds(process.processId(), soundThreads);
-        // Sent to the window itself: keys through the X server's test extension went to the focused
-        // window, yet Qt's windows here now and then ignored them (neither program reacted), which a
-        // key sent to the window never was.
-        XKeyEvent key{};
-        key.type = KeyPress;
-        key.display = display_;
-        key.window = Window(window.toULong());
-        key.root = DefaultRootWindow(display_);
-        key.time = CurrentTime;
-        key.same_screen = True;
-        key.keycode = returnKey;
-        XSendEvent(display_, key.window, True, KeyPressMask, reinterpret_cast<XEvent *>(&key));
-        XSync(display_, False);
-        const double pressed = monotonicSeconds();
-        key.type = KeyRelease;
-        XSendEvent(display_, key.window, True, KeyReleaseMask, reinterpret_cast<XEvent *>(&key));
-        XSync(display_, False);
-        const int fromMs = recording.msAt(pressed) - 50;
+        double processorBefore = 0, soundBefore = 0, pressed = 0;
+        // A Qt window gives Return to its focused button only once it knows it is the active window,
+        // which on a busy machine can come after the window manager made it so: a key the game did
+        // not take (it used no processor time in the next 2 s, where opening the game window takes
+        // 100 ms and more) is pressed again, and only the press that was taken is timed.
+        for (int press = 1;; ++press) {
+            processorBefore = treeProcessorSeconds(process.processId());
+            soundBefore = threadsProcessorSeconds(process.processId(), soundThreads);
+            pressed = pressReturn(window);
+            if (!program.pressAgainIfIgnored || press == maxPresses)
+                break;
+            const double lookUntil = pressed + 2;
+            bool taken = false;
+            while (!taken && monotonicSeconds() < lookUntil) {
+                recording.take(10);
+                taken = treeProcessorSeconds(process.processId()) - processorBefore >= 0.03;
+            }
+            if (taken)
+                break;
+            std::printf("note %s: Return not taken, pressed again\n", program.name);
+        }
+        // Looked for in the whole recording, which holds nothing else: the capture's time base can be
+        // off by what the sink renders ahead, and a clip looked for after a moment put too late
+        // would be missed.
+        const int fromMs = 0;
 
         Measurement m;
         HeardClip run;
@@ -398,8 +438,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const Program programs[] = {
-        {"game", game, {}, "SCALLYWISE"},
-        {"bare", bare, {clipPath}, "bare cue"},
+        {"game", game, {}, "SCALLYWISE", false, true},
+        {"bare", bare, {clipPath}, "bare cue", true, false},
     };
     std::printf("== %s, %d busy processes, %d rounds\n", pipeWire ? "PipeWire (pipewire-pulse)" : "PulseAudio", load, rounds);
     std::fflush(stdout);
@@ -413,7 +453,7 @@ int main(int argc, char **argv)
                 continue;
             const std::optional<Measurement> m = timer.measure(programs[which]);
             if (!m) {
-                std::printf("%s: its window never took the key\n", programs[which].name);
+                std::printf("unmeasured %s: no window, no clip loaded or no recording\n", programs[which].name);
                 continue;
             }
             // One line a measurement, for cue_timing.sh to gather: name, heard, ms to the first sample,

@@ -21,13 +21,13 @@ source "$here/../tests/desktop/lib.sh"
 measure() {  # measure PROGRAM SERVER
     start_x 1280x1024
     "$build/bench/cue_timing" --game "$build/scallywise" --bare "$build/bench/bare_sound" \
-        --clip "$build/waves/must.wav" --rounds 1 --only "$1" --server "$2" | grep '^measured' || true
+        --clip "$build/waves/must.wav" --rounds 1 --only "$1" --server "$2" | grep -E '^(un)?measured|^note' || true
     stop_started
 }
 
 # The median of numbers, one a line, with the lowest and highest: "median (low - high)".
 spread() {
-    sort -g | awk '{ v[NR] = $1 } END {
+    { grep . || true; } | sort -g | awk '{ v[NR] = $1 } END {
         if (!NR) { print "none"; exit }
         m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%.1f (%.1f - %.1f)", m, v[1], v[NR] }'
