@@ -224,8 +224,9 @@ private:
     }
 
     // Presses and releases Return on the window; gives the moment the press reached the X server.
-    // Sent to the window itself: keys through the X server's test extension went to the focused
-    // window, yet Qt's windows here now and then ignored them, which a key sent to the window never was.
+    // Sent to the window itself: with keys through the X server's test extension to the focused
+    // window, the cue of either program was now and then not heard at all here; with the key sent to
+    // the window it always was.
     double pressReturn(const QByteArray &window)
     {
         XKeyEvent key{};
@@ -317,9 +318,20 @@ private:
         }
         const double processorAfter = treeProcessorSeconds(process.processId());
         const double soundAfter = threadsProcessorSeconds(process.processId(), soundThreads);
+        m.processorMs = (processorAfter - processorBefore) * 1000;
+        m.soundThreadsMs = (soundAfter - soundBefore) * 1000;
         if (!run.heard()) {
-            std::printf("    (heard in the recording from the key on: %s)\n",
-                        qPrintable(describe(heardIn(recording.samples().mid(qsizetype(std::max(0, fromMs)) * SoundServer::sampleRate / 1000 * 2)))));
+            // Not the clip's own samples: a player that converts the clip itself (rate, format,
+            // volume) is then timed by the first loud stretch after the key, and not counted whole.
+            const QList<Heard> loud = heardIn(recording.samples());
+            const auto after = std::find_if(loud.begin(), loud.end(), [&](const Heard &h) {
+                return recording.momentOf(h.start) > pressed - 0.1;
+            });
+            if (after == loud.end())
+                return m;
+            std::printf("note %s: heard by loudness, not sample for sample\n", program.name);
+            m.heard = true;
+            m.toSoundMs = (recording.momentOf(after->start) - pressed) * 1000;
             return m;
         }
         m.heard = true;
