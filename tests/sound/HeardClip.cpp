@@ -120,6 +120,7 @@ HeardClip findClip(const QByteArray &recording, const ClipSamples &clip, int fro
     result.firstBlock = result.lastBlock = int(block);
     result.found = 1;
     result.startMs = toMs(at);
+    result.clipStartMs = toMs(at - blocks[block]);
 
     // Each later block where it is due, or later by a gap the machine let in, or earlier by what the
     // recording lost; one not found is skipped, and the next looked for after the last found.

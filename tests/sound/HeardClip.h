@@ -22,6 +22,7 @@ struct HeardClip {
     int found = 0;                         // of them, found in the recording, in the clip's order
     int firstBlock = -1, lastBlock = -1;   // the first and last of them found
     int startMs = -1, endMs = -1;          // where they were heard, in ms from the recording's start
+    int clipStartMs = -1;                  // where the clip's own first sample falls, by the first block found
 
     bool heard() const { return found > 0; }
     // From its first sound to its last, with no more than a few blocks missing on the way.

@@ -1,5 +1,6 @@
 // Sound comes back: a sound server killed under the game and started again, twice, however long it
-// was away, and the default output switched twice, each time between two cues. A cue while no server is there returns at once and
+// was away; its sink suspended and the server frozen while a cue is asked for, twice, as when the
+// machine sleeps; and the default output switched twice, each time between two cues. A cue while no server is there returns at once and
 // the game goes on; the next cue after the server answers again is heard, on the default sink of the
 // moment. Each case runs in a process of its own, since a process reaches a sound server once.
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ using namespace std::chrono_literals;
 enum class Scenario {
     ServerComesBack,      // the server is killed, stays away, and is started again on the same socket
     DefaultSinkSwitched,  // a second sink is made the default between two cues
+    SinkSuspended,        // the sink is suspended while a cue is asked for, and woken after
+    ServerFrozen,         // the server is stopped while a cue is asked for, and continued after
 };
 
 struct ServerCase {
@@ -45,6 +48,13 @@ constexpr ServerCase serverCases[] = {
     {"PipeWirePulseBackAfter5s", SoundServer::Kind::PipeWire, Scenario::ServerComesBack, 5s},
     {"PulseAudioDefaultSinkSwitched", SoundServer::Kind::PulseAudio, Scenario::DefaultSinkSwitched, 0s},
     {"PipeWireDefaultSinkSwitched", SoundServer::Kind::PipeWire, Scenario::DefaultSinkSwitched, 0s},
+    // Asleep for less and for more than the clip's length with the voice's allowance for a late end.
+    {"PulseAudioSinkSuspended1s", SoundServer::Kind::PulseAudio, Scenario::SinkSuspended, 1s},
+    {"PulseAudioSinkSuspended5s", SoundServer::Kind::PulseAudio, Scenario::SinkSuspended, 5s},
+    {"PipeWireSinkSuspended5s", SoundServer::Kind::PipeWire, Scenario::SinkSuspended, 5s},
+    {"PulseAudioFrozen1s", SoundServer::Kind::PulseAudio, Scenario::ServerFrozen, 1s},
+    {"PulseAudioFrozen5s", SoundServer::Kind::PulseAudio, Scenario::ServerFrozen, 5s},
+    {"PipeWirePulseFrozen5s", SoundServer::Kind::PipeWire, Scenario::ServerFrozen, 5s},
 };
 
 // Set in the process a case runs in by itself.
@@ -132,6 +142,7 @@ protected:
 
     void serverComesBack(SoundServer &server, MMControl &player);
     void defaultSinkSwitched(SoundServer &server, MMControl &player);
+    void wokenAfterSleep(SoundServer &server, MMControl &player);
 
     QTemporaryDir folder;
     ClipSamples clip;
@@ -216,6 +227,62 @@ void ServerReturn::defaultSinkSwitched(SoundServer &server, MMControl &player)
     }
 }
 
+void ServerReturn::wokenAfterSleep(SoundServer &server, MMControl &player)
+{
+    const ServerCase &c = GetParam();
+    const bool frozen = c.scenario == Scenario::ServerFrozen;
+    {
+        Recording before;
+        ASSERT_TRUE(before.isRecording());
+        const HeardClip run = hear(player, before).back();
+        ASSERT_TRUE(heardThrough(run)) << "before the sleep: " << run.describe().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !player.runSounding(); }, 30s));
+    }
+    for (int time = 1; time <= timesAway; ++time) {
+        SCOPED_TRACE(QStringLiteral("asleep for the %1. time").arg(time).toStdString());
+        QElapsedTimer asleep;
+        asleep.start();
+        if (frozen) {
+            server.freeze();
+        } else {
+            ASSERT_TRUE(server.suspendSink("test", true)) << "the sink could not be suspended";
+            ASSERT_TRUE(waitUntil([&] { return server.sinkSuspended("test"); }, 10s)) << "the sink was never suspended";
+        }
+        // Asked for while the server sleeps: the game goes on at once.
+        cue(player);
+        bool gameAnswered = false;
+        QTimer::singleShot(0, [&] { gameAnswered = true; });
+        EXPECT_TRUE(waitUntil([&] { return gameAnswered; }, hearingTimeout))
+            << "the game handled no event while the sound server slept";
+        // A suspended sink takes the cue's stream all the same: the cue reached the server while it slept.
+        if (!frozen) {
+            EXPECT_TRUE(waitUntil([&] { return server.playbackStreams() > 0 || !player.runSounding(); }, 10s));
+        }
+        QTest::qWait(int(std::max<qint64>(0, std::chrono::milliseconds(c.away).count() - asleep.elapsed())));
+        if (frozen)
+            server.thaw();
+        else
+            ASSERT_TRUE(server.suspendSink("test", false)) << "the sink could not be woken";
+
+        // The cue asked for in its sleep ends, heard late or not at all, in a time a child would wait
+        // for a sound: it must not hold later cues back for ever.
+        QElapsedTimer sinceWoken;
+        sinceWoken.start();
+        EXPECT_TRUE(waitUntil([&] { return !player.runSounding() && !player.runWaiting(); }, hearingTimeout))
+            << "the cue asked for while the server slept never ended";
+        std::printf("[  figure  ] %s: the cue asked for in the sleep over %lld ms after the wake\n", c.name,
+                    static_cast<long long>(sinceWoken.elapsed()));
+
+        Recording after;
+        ASSERT_TRUE(after.isRecording());
+        const std::vector<HeardClip> hearings = hear(player, after);
+        const HeardClip &first = hearings.front(), &run = hearings.back();
+        EXPECT_TRUE(first.heard()) << "the first cue after the wake: " << first.describe().toStdString();
+        EXPECT_TRUE(heardThrough(run)) << "after the wake: " << run.describe().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !player.runSounding(); }, 30s));
+    }
+}
+
 TEST_P(ServerReturn, NextCueIsHeard)
 {
     if (!alone()) {
@@ -231,6 +298,10 @@ TEST_P(ServerReturn, NextCueIsHeard)
         break;
     case Scenario::DefaultSinkSwitched:
         defaultSinkSwitched(server, player);
+        break;
+    case Scenario::SinkSuspended:
+    case Scenario::ServerFrozen:
+        wokenAfterSleep(server, player);
         break;
     }
     if (HasFailure())

@@ -6,6 +6,7 @@
 #include "support/WaitUntil.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QStringList>
 #include <QFile>
 #include <QtEndian>
@@ -204,6 +205,27 @@ bool SoundServer::addSink(const QString &name)
 {
     return run("pactl", {"load-module", "module-null-sink", "sink_name=" + name, "rate=44100", "channels=1",
                          "channel_map=mono"});
+}
+
+bool SoundServer::suspendSink(const QString &name, bool suspended)
+{
+    return run("pactl", {"suspend-sink", name, suspended ? "1" : "0"});
+}
+
+bool SoundServer::sinkSuspended(const QString &name)
+{
+    // One line a sink: index, name, driver, sample spec, state.
+    const QStringList sinks = outputOf("pactl", {"list", "short", "sinks"}).split('\n');
+    return std::any_of(sinks.begin(), sinks.end(), [&](const QString &line) {
+        const QStringList fields = line.split('\t');
+        return fields.size() >= 5 && fields[1] == name && fields[4] == "SUSPENDED";
+    });
+}
+
+int SoundServer::playbackStreams()
+{
+    const QString inputs = outputOf("pactl", {"list", "short", "sink-inputs"});
+    return inputs.isEmpty() ? 0 : int(inputs.split('\n').size());
 }
 
 bool SoundServer::setDefaultSink(const QString &name)

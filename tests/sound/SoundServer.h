@@ -39,6 +39,14 @@ public:
     // whether it answers.
     bool restart();
 
+    // Suspends the sink, as the server does when the machine goes to sleep, or wakes it again; says
+    // whether the server did so.
+    bool suspendSink(const QString &name, bool suspended);
+    // Whether the server has the sink suspended now.
+    bool sinkSuspended(const QString &name);
+    // How many playback streams the server holds now.
+    int playbackStreams();
+
     // Adds a null sink of that name; the default stays where it is.
     bool addSink(const QString &name);
     bool setDefaultSink(const QString &name);
