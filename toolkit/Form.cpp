@@ -382,6 +382,11 @@ void Form::buildControls()
             textOverArt_.push_back({w, role, backdropUnder(picture_, place, beyond)});
         }
         w->setEnabled(!c.has(Disabled));
+        // Placed before it is made visible: a control made visible with no size of its own is
+        // sized to its hint, and measuring a button's text loads the font database (a tenth of a
+        // second or more) before the window can show.
+        if (c.kind != ControlKind::Line)
+            w->setGeometry(place);
         w->setVisible(!c.has(Hidden));
         if (c.tabIndex >= 0 && (c.kind == ControlKind::CommandButton || c.kind == ControlKind::TextBox)) {
             w->setFocusPolicy(Qt::StrongFocus);
