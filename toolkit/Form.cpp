@@ -238,9 +238,25 @@ QImage Form::pictureAtOne() const
     return opaque;
 }
 
+// A label over the picture in a colour by role, whose colour depends on what stands under it.
+static bool hasTextOverArt(const Layout &layout)
+{
+    return std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlSpec &c) {
+        return c.kind == ControlKind::Label && c.has(Transparent) && c.foreColour.role != Colour::Role::Rgb;
+    });
+}
+
 void Form::buildBackground()
 {
     const FormSpec &f = layout_.form;
+    // A window that fills the screen draws its picture at its own factor, straight from the
+    // drawing, when it first paints: the bitmap at factor 1 decoded here would only be let go then,
+    // and would hold back the window's first showing. It is decoded if factor 1 is ever wanted.
+    if (fillsWindow() && !f.persistentCanvas && !hasTextOverArt(layout_)) {
+        pictureSize_ = drawnSize(f.picture);
+        if (!pictureSize_.isEmpty())
+            return;
+    }
     picture_ = pictureAtOne();
     if (picture_.isNull())
         return;

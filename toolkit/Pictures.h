@@ -36,6 +36,9 @@ QImage takeCopyAhead(std::string_view resource);  // a null image if none was ke
 // edges are as sharp as at factor 1; the factor-1 picture itself at factor 1. A picture with no
 // drawing of its own (or none at all) is the factor-1 one enlarged smoothly.
 QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
+// The size at factor 1 of a picture drawn from its drawing code, known without decoding its
+// bitmap; an empty size for a picture that is a bitmap only.
+QSize drawnSize(std::string_view resource);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 
