@@ -11,7 +11,9 @@ over once it has been heard and the monitor has been silent for a while since.
 Usage: pss_while_clip.py MONITOR-SOURCE -- PROBE-COMMAND...
 Prints "title_ms ok_ms peak_pss_kib_while_playing peak_pss_kib_whole_run", then ends the program.
 With PSS_DETAIL=1 it reads every mapping (/proc/PID/smaps) instead, and writes the largest parts of
-the peak while playing to standard error, by mapping: where the memory is.
+the peak while playing to standard error, by mapping: where the memory is. With PSS_TRACE=1 as well,
+it writes every sample from the key on: milliseconds since the key, the sum, and its screen-sized
+kinds (the backing stores shared with the X server, the heap, other anonymous memory): when it goes.
 """
 import ctypes
 import fcntl
@@ -103,7 +105,8 @@ def main():
     probe_out = b""
     pressed_at = heard_at = last_loud = None
     peak_all = peak_playing = 0
-    detail = os.environ.get("PSS_DETAIL") == "1"
+    trace = os.environ.get("PSS_TRACE") == "1"
+    detail = trace or os.environ.get("PSS_DETAIL") == "1"
     peak_parts = {}
     program = None
     while True:
@@ -118,6 +121,10 @@ def main():
         else:
             total = sum(pss_kib(p) for p in measured)
         peak_all = max(peak_all, total)
+        if trace and pressed_at is not None:
+            kinds = {k: sum(v for n, v in parts.items() if n.endswith(k)) for k in ("/memfd:xorg", "[heap]", "[anon]")}
+            print(f"trace {1000 * (now - pressed_at):7.1f} ms {total:7d} KiB", *(f"{k} {v}" for k, v in kinds.items()),
+                  file=sys.stderr)
         if pressed_at is not None and total > peak_playing:
             peak_playing = total
             if detail:

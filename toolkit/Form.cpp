@@ -239,9 +239,25 @@ QImage Form::pictureAtOne() const
     return opaque;
 }
 
+// A label over the picture in a colour by role, whose colour depends on what stands under it.
+static bool hasTextOverArt(const Layout &layout)
+{
+    return std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlSpec &c) {
+        return c.kind == ControlKind::Label && c.has(Transparent) && c.foreColour.role != Colour::Role::Rgb;
+    });
+}
+
 void Form::buildBackground()
 {
     const FormSpec &f = layout_.form;
+    // A window that fills the screen draws its picture at its own factor, straight from the
+    // drawing, when it first paints: the bitmap at factor 1 decoded here would only be let go then,
+    // and would hold back the window's first showing. It is decoded if factor 1 is ever wanted.
+    if (fillsWindow() && !f.persistentCanvas && !hasTextOverArt(layout_)) {
+        pictureSize_ = drawnSize(f.picture);
+        if (!pictureSize_.isEmpty())
+            return;
+    }
     picture_ = pictureAtOne();
     if (picture_.isNull())
         return;
@@ -383,6 +399,11 @@ void Form::buildControls()
             textOverArt_.push_back({w, role, backdropUnder(picture_, place, beyond)});
         }
         w->setEnabled(!c.has(Disabled));
+        // Placed before it is made visible: a control made visible with no size of its own is
+        // sized to its hint, and measuring a button's text loads the font database (a tenth of a
+        // second or more) before the window can show.
+        if (c.kind != ControlKind::Line)
+            w->setGeometry(place);
         w->setVisible(!c.has(Hidden));
         if (c.tabIndex >= 0 && (c.kind == ControlKind::CommandButton || c.kind == ControlKind::TextBox)) {
             w->setFocusPolicy(Qt::StrongFocus);

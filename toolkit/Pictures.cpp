@@ -103,6 +103,14 @@ constexpr Drawn drawn[] = {
 
 }  // namespace
 
+QSize drawnSize(std::string_view resource)
+{
+    for (const Drawn &d : drawn)
+        if (d.resource == resource)
+            return drawings::sizeAt1x(d.picture);
+    return {};
+}
+
 QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
 {
     if (qFuzzyCompare(factor, 1.0))

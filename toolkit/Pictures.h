@@ -42,6 +42,9 @@ QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
 // where the size is a whole multiple of the icon's), so its edges stay crisp at any size; only a
 // size smaller than the icon is made smoothly.
 QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size);
+// The size at factor 1 of a picture drawn from its drawing code, known without decoding its
+// bitmap; an empty size for a picture that is a bitmap only.
+QSize drawnSize(std::string_view resource);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 
