@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <string_view>
+
+class QPainter;
 
 namespace art {
 inline constexpr std::string_view titleScene = ":/pictures/title.bmp";
@@ -42,6 +45,10 @@ QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor);
 // where the size is a whole multiple of the icon's), so its edges stay crisp at any size; only a
 // size smaller than the icon is made smoothly.
 QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size);
+// The backdrop of a picture of the program (its setting, with nothing standing in it) drawn with its
+// top-left corner at `topLeft` at the factor, clipped to the picture's rectangle. False, and nothing
+// drawn, for a picture with no drawing.
+bool drawBackdrop(std::string_view resource, QPainter &painter, QPointF topLeft, qreal factor);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 
