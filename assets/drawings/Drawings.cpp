@@ -87,8 +87,6 @@ void draw(QPainter &painter, Picture picture, QPointF topLeft, qreal factor)
     paintScaled(painter, entryOf(picture), topLeft, factor, factor, true);
 }
 
-bool hasBackdrop(Picture picture) { return entryOf(picture).backdrop != nullptr; }
-
 void drawBackdrop(QPainter &painter, Picture picture, QPointF topLeft, qreal factor)
 {
     const PictureEntry &entry = entryOf(picture);

@@ -38,7 +38,6 @@ void draw(QPainter &painter, Picture picture, const QRectF &target);
 // every pixel of the setting where the picture has it. A window shows it around a picture, where
 // nothing of the play may seem to go on. A picture with no setting of its own is its own backdrop.
 void drawBackdrop(QPainter &painter, Picture picture, QPointF topLeft, qreal factor);
-bool hasBackdrop(Picture picture);
 
 // --- The pirate's sheets ------------------------------------------------------------------------
 // Twelve cells in four rows (walk towards the board's end, fall above, fall below the water, walk
