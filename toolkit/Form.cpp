@@ -127,8 +127,12 @@ protected:
             // Plain colour first, seen only beyond even the reflections, on a screen of odd shape.
             for (const QRect &beyond : event->region().subtracted(composition))
                 p.fillRect(beyond, back);
-            drawSurround(p, event->region(), composition, scale.factor,
-                         [&](QPainter &painter) { drawComposition(painter, QRegion(composition)); });
+            // Around the composition its setting: the picture's backdrop drawn afresh, the plain
+            // colour under it as it is. Never the canvas, where the play moves.
+            drawSurround(p, event->region(), composition, scale.factor, [&](QPainter &painter) {
+                painter.fillRect(composition, back);
+                drawBackdrop(form_->layout().form.picture, painter, QPointF(scale.origin), scale.factor);
+            });
         }
         drawComposition(p, event->region());
     }

@@ -124,6 +124,16 @@ QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
     return atOne.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+bool drawBackdrop(std::string_view resource, QPainter &painter, QPointF topLeft, qreal factor)
+{
+    for (const Drawn &d : drawn)
+        if (d.resource == resource) {
+            drawings::drawBackdrop(painter, d.picture, topLeft, factor);
+            return true;
+        }
+    return false;
+}
+
 QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size)
 {
     if (size.isEmpty())

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <string_view>
+
+class QPainter;
 
 namespace art {
 inline constexpr std::string_view titleScene = ":/pictures/title.bmp";
@@ -45,6 +48,10 @@ QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size);
 // The size at factor 1 of a picture drawn from its drawing code, known without decoding its
 // bitmap; an empty size for a picture that is a bitmap only.
 QSize drawnSize(std::string_view resource);
+// The backdrop of a picture of the program (its setting, with nothing standing in it) drawn with its
+// top-left corner at `topLeft` at the factor, clipped to the picture's rectangle. False, and nothing
+// drawn, for a picture with no drawing.
+bool drawBackdrop(std::string_view resource, QPainter &painter, QPointF topLeft, qreal factor);
 const QIcon &windowIcon();
 const QCursor &parrotCursor();
 

@@ -1,4 +1,4 @@
-// The surround: mirrored copies of the composition, a veil and a wooden frame.
+// The surround: mirrored copies of the composition's setting, a veil and a wooden frame.
 #include "toolkit/Surround.h"
 
 #include <QPainter>
@@ -27,7 +27,7 @@ constexpr QRgb veil = 0x70000000;
 int frameThickness(qreal factor) { return std::max(3, int(std::lround(5 * factor))); }
 
 void drawSurround(QPainter &painter, const QRegion &area, const QRect &composition, qreal factor,
-                  const std::function<void(QPainter &)> &drawComposition)
+                  const std::function<void(QPainter &)> &drawSetting)
 {
     const QRegion outside = area.subtracted(composition);
     if (outside.isEmpty() || composition.isEmpty())
@@ -56,7 +56,7 @@ void drawSurround(QPainter &painter, const QRegion &area, const QRect &compositi
                 continue;
             painter.save();
             painter.setTransform(mirror, true);
-            drawComposition(painter);
+            drawSetting(painter);
             painter.restore();
         }
     }

@@ -17,14 +17,15 @@ struct PictureEntry {
     Picture picture;
     QSize size;
     void (*paint)(QPainter &);
+    void (*backdrop)(QPainter &);  // its setting alone; null where the whole picture is its own setting
 };
 
 constexpr PictureEntry pictureTable[] = {
-    {Picture::title, {800, 600}, paintTitleScene},
-    {Picture::ok, {76, 76}, paintOkPicture},
-    {Picture::seaScene, {735, 456}, paintSeaScene},
-    {Picture::ship, {156, 135}, paintShip},
-    {Picture::certificate, {800, 600}, paintCertificate},
+    {Picture::title, {800, 600}, paintTitleScene, paintTitleBackdrop},
+    {Picture::ok, {76, 76}, paintOkPicture, nullptr},
+    {Picture::seaScene, {735, 456}, paintSeaScene, paintSeaBackdrop},
+    {Picture::ship, {156, 135}, paintShip, nullptr},
+    {Picture::certificate, {800, 600}, paintCertificate, nullptr},
 };
 
 const PictureEntry &entryOf(Picture picture)
@@ -58,7 +59,8 @@ namespace {
 
 // The painting of a picture at `topLeft`, scaled by `sx` and `sy`; `clip` keeps it inside the
 // picture's rectangle, which an image of the picture's own size does by itself.
-void paintScaled(QPainter &painter, const PictureEntry &entry, QPointF topLeft, qreal sx, qreal sy, bool clip)
+void paintScaled(QPainter &painter, const PictureEntry &entry, QPointF topLeft, qreal sx, qreal sy, bool clip,
+                 void (*paint)(QPainter &) = nullptr)
 {
     painter.save();
     if (clip) {
@@ -74,7 +76,7 @@ void paintScaled(QPainter &painter, const PictureEntry &entry, QPointF topLeft, 
     painter.translate(topLeft);
     painter.scale(sx, sy);
     prepare(painter);
-    entry.paint(painter);
+    (paint ? paint : entry.paint)(painter);
     painter.restore();
 }
 
@@ -83,6 +85,12 @@ void paintScaled(QPainter &painter, const PictureEntry &entry, QPointF topLeft, 
 void draw(QPainter &painter, Picture picture, QPointF topLeft, qreal factor)
 {
     paintScaled(painter, entryOf(picture), topLeft, factor, factor, true);
+}
+
+void drawBackdrop(QPainter &painter, Picture picture, QPointF topLeft, qreal factor)
+{
+    const PictureEntry &entry = entryOf(picture);
+    paintScaled(painter, entry, topLeft, factor, factor, true, entry.backdrop);
 }
 
 void draw(QPainter &painter, Picture picture, const QRectF &target)

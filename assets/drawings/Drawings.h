@@ -33,6 +33,12 @@ void draw(QPainter &painter, Picture picture, QPointF topLeft, qreal factor);
 // The same, stretched to fill `target` (in the painter's coordinates) and clipped to it.
 void draw(QPainter &painter, Picture picture, const QRectF &target);
 
+// The picture's backdrop: its setting alone (sky, clouds, sea, the deck's wood) with nothing that
+// stands in it (no lettering, figure, ship or sun), drawn and clipped as draw() draws the picture,
+// every pixel of the setting where the picture has it. A window shows it around a picture, where
+// nothing of the play may seem to go on. A picture with no setting of its own is its own backdrop.
+void drawBackdrop(QPainter &painter, Picture picture, QPointF topLeft, qreal factor);
+
 // --- The pirate's sheets ------------------------------------------------------------------------
 // Twelve cells in four rows (walk towards the board's end, fall above, fall below the water, walk
 // back) of three columns. At factor 1 the sheets are 174 x 364 with 50 x 84 cells at x 0, 55, 115

@@ -451,7 +451,11 @@ void paintSea(QPainter &p)
         rowY += gap;
         gap = std::min(gap + 3, 22);
     }
-    // Foam curling at the bow where the hull meets the water.
+}
+
+// Foam curling at the bow where the hull meets the water.
+void paintBowFoam(QPainter &p)
+{
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < 5; ++i)
         waveMark(p, bowFoot.x() + 2 + i * 9, 300 + (i % 2), 9);
@@ -471,6 +475,14 @@ void paintSeaScene(QPainter &p)
     paintCabin(p);
     paintHull(p);
     paintBoard(p);
+    paintSea(p);
+    paintBowFoam(p);
+}
+
+void paintSeaBackdrop(QPainter &p)
+{
+    paintSky(p);
+    paintClouds(p);
     paintSea(p);
 }
 

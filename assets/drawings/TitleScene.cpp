@@ -241,4 +241,12 @@ void paintTitleScene(QPainter &p)
     paintName(p);
 }
 
+void paintTitleBackdrop(QPainter &p)
+{
+    paintSkyAndSea(p);
+    paintBulwark(p);
+    paintDeck(p);
+    paintHold(p);
+}
+
 }  // namespace drawings

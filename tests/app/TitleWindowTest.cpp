@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ActiveWindow.h"
+#include "support/BandReading.h"
 #include "app/Frmfirst.h"
 #include "toolkit/Ahead.h"
 #include "toolkit/Pictures.h"
@@ -13,6 +14,7 @@
 #include "game/frmScallywise.h"
 #include "support/LayoutCheck.h"
 #include "toolkit/Scale.h"
+#include "toolkit/Surround.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -76,11 +78,37 @@ TEST_F(TitleWindow, FillsTheWindowWithTheSceneAndItsWorldAroundWithTheFocusOnOk)
     EXPECT_TRUE(nearColour(shown.pixel(shownAt(title, {780, 580})), scene.pixel(780, 580)));
     ASSERT_GT(title.scale().origin.x(), 20);
     QSet<QRgb> colours;  // beside the scene: the world it shows, no flat field of yellow
-    for (int y = 0; y < 700; y += 5)
+    for (int y = 0; y < 700; ++y)  // every row: the sky's fade is a colour a row
         for (int x = 0; x < title.scale().origin.x(); x += 3)
             colours.insert(shown.pixel(x, y));
     EXPECT_GT(colours.size(), 50);
     EXPECT_EQ(title.Cmdokay->geometry(), title.placeOf(*title.specOf("Cmdokay")));
+}
+
+TEST_F(TitleWindow, BesideTheSceneGoesOnItsSettingWithNoReversedNameOrFigure)
+{
+    // Wide enough that a reflection of the scene in the bands would show the sailor, the captain
+    // and the ends of the name.
+    title.showNormal();
+    title.resize(1600, 700);
+    ASSERT_TRUE(waitUntil([&] { return title.clientArea()->size() == QSize(1600, 700); }));
+    ASSERT_DOUBLE_EQ(title.deviceFactor(), title.factor());
+    const QImage shown = title.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect composition(title.scale().origin, toolkit::scaled(title.composition(), title.factor()));
+    const int frame = toolkit::frameThickness(title.factor());
+    const QRect bands[] = {QRect(0, 0, composition.left() - frame, 700),
+                           QRect(composition.right() + 1 + frame, 0, 1600 - composition.right() - 1 - frame, 700)};
+    for (const QRect &band : bands) {
+        SCOPED_TRACE(band.x());
+        const testsupport::BandReading reading =
+            testsupport::readBand(shown, composition, band, drawings::Picture::title, title.factor());
+        // The band is the backdrop mirrored, dimmed, not dark: the premise of telling ink from it.
+        EXPECT_GT(reading.dimming, 0.3);
+        EXPECT_GT(reading.settingMatched, reading.settingPlaces * 9 / 10);
+        // The band reaches where the scene has a figure or lettering, and shows none of it.
+        EXPECT_GT(reading.inkPlaces, 500);
+        EXPECT_LT(reading.inkShown, reading.inkPlaces / 50);
+    }
 }
 
 TEST_F(TitleWindow, EnterSpaceOrAClickOpensTheGameOnce)

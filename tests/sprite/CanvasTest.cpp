@@ -6,10 +6,12 @@
 
 #include "sprite/Compositor.h"
 #include "assets/drawings/Drawings.h"
+#include "support/BandReading.h"
 #include "support/GameDriver.h"
 #include "sprite/PirateReach.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Scale.h"
+#include "toolkit/Surround.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -141,4 +143,45 @@ TEST_F(Canvas, CoversTheSceneOnlyAtTheWindowsFactorAndTheWorldGoesOnAroundIt)
                 colours.insert(side.pixel(x, y));
         EXPECT_GT(colours.size(), 50) << beyond.x();
     }
+}
+
+TEST_F(Canvas, BesideTheSceneGoesOnItsSkyAndSeaNeverTheShipOrThePirate)
+{
+    // Wide enough that a reflection of the scene would show the board's end on the left, where the
+    // pirate walks to, and the ship's stern on the right.
+    w.resize(1600, 800);
+    ASSERT_TRUE(waitUntil([&] { return w.clientArea()->width() == 1600; }));
+    ASSERT_DOUBLE_EQ(w.deviceFactor(), w.factor());
+    const QSize client = w.clientArea()->size();
+    const QRect composition(w.scale().origin, toolkit::scaled(w.composition(), w.factor()));
+    const int frame = toolkit::frameThickness(w.factor());
+    const QRect left(0, 0, composition.left() - frame, client.height());
+    const QRect right(composition.right() + 1 + frame, 0, client.width() - composition.right() - 1 - frame,
+                      client.height());
+    const auto grabbed = [&] { return w.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage before = grabbed();
+    for (const QRect &band : {left, right}) {
+        SCOPED_TRACE(band.x());
+        const testsupport::BandReading reading =
+            testsupport::readBand(before, composition, band, drawings::Picture::seaScene, w.factor());
+        EXPECT_GT(reading.dimming, 0.3);
+        EXPECT_GT(reading.settingMatched, reading.settingPlaces * 9 / 10);
+        EXPECT_GT(reading.inkPlaces, 500);
+        EXPECT_LT(reading.inkShown, reading.inkPlaces / 50);
+    }
+
+    // The pirate walks to the board's end and falls: the bands, painted afresh each time the window
+    // is drawn, stay as they were, for what moves is never in them.
+    const int fallenBefore = w.pirate().pirateCount;
+    int nearest = place().x();
+    for (int turn = 0; turn < 100 && w.pirate().pirateCount == fallenBefore; ++turn) {
+        game.answerRight();
+        nearest = std::min(nearest, place().x());
+        const QImage now = grabbed();
+        ASSERT_EQ(now.copy(left), before.copy(left)) << "with the pirate at " << place().x();
+        ASSERT_EQ(now.copy(right), before.copy(right)) << "with the pirate at " << place().x();
+    }
+    ASSERT_GT(w.pirate().pirateCount, fallenBefore);
+    // He came within what a reflection across the left edge would have shown.
+    EXPECT_LT(nearest * w.factor(), left.width());
 }
