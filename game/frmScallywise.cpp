@@ -205,6 +205,10 @@ void frmScallywise::MoveIt()
 
 void frmScallywise::drawPirate()
 {
+    if (canvasAwaitsScreen()) {
+        remakeCanvasWhenWanted();  // the pirate lands on the canvas made for the screen
+        return;
+    }
     QImage &onCanvas = canvas();  // made first, at the window's scale, with the compositor for it
     const QRect changed =
         compositor_->moveIt(onCanvas, background(), QPoint(pirate_.x, pirate_.y), QPoint(pirate_.sx, pirate_.sy));

@@ -275,6 +275,11 @@ void Form::buildBackground()
         canvas_ = background_;  // shared until it is first drawn on
 }
 
+bool Form::canvasAwaitsScreen() const
+{
+    return layout_.form.persistentCanvas && layout_.form.startMaximised && !shownOnce_;
+}
+
 void Form::ensurePictures()
 {
     const qreal wanted = deviceFactor();

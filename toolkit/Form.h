@@ -91,6 +91,11 @@ public:
 protected:
     // The canvas was made anew from the background at a new scale: what was drawn on it is drawn again.
     virtual void canvasRemade() {}
+    // A window that starts filling the screen makes its canvas at the screen's factor when it first
+    // shows: until then, drawing on a canvas at factor 1 is work thrown away (and the first drawing
+    // copies the whole scene). What is drawn before then waits for canvasRemade.
+    bool canvasAwaitsScreen() const;
+    void remakeCanvasWhenWanted() { madeAt_ = remakeWhenWanted; }
     // The part of the background picture that drawing on the canvas ever touches, in the
     // picture's pixels at factor 1; an empty rectangle (the default) for all of it.
     virtual QRect restoredArea() const { return {}; }
@@ -141,6 +146,7 @@ private:
     QImage background_;  // the picture at the device factor; picture_ itself at 1
     QImage canvas_;
     Scale scale_;
+    static constexpr qreal remakeWhenWanted = -1;  // made anew, with canvasRemade, when next wanted
     qreal madeAt_ = 0;   // the device factor background_ and canvas_ were made at; 0: to be made
     QSize frameGuess_;   // the frame the window was fitted with before the window manager told its own
     bool shownOnce_ = false;
