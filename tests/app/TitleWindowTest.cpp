@@ -100,14 +100,8 @@ TEST_F(TitleWindow, BesideTheSceneGoesOnItsSettingWithNoReversedNameOrFigure)
                            QRect(composition.right() + 1 + frame, 0, 1600 - composition.right() - 1 - frame, 700)};
     for (const QRect &band : bands) {
         SCOPED_TRACE(band.x());
-        const testsupport::BandReading reading =
-            testsupport::readBand(shown, composition, band, drawings::Picture::title, title.factor());
-        // The band is the backdrop mirrored, dimmed, not dark: the premise of telling ink from it.
-        EXPECT_GT(reading.dimming, 0.3);
-        EXPECT_GT(reading.settingMatched, reading.settingPlaces * 9 / 10);
-        // The band reaches where the scene has a figure or lettering, and shows none of it.
-        EXPECT_GT(reading.inkPlaces, 500);
-        EXPECT_LT(reading.inkShown, reading.inkPlaces / 50);
+        testsupport::expectOnlyTheSetting(
+            testsupport::readBand(shown, composition, band, drawings::Picture::title, title.factor()));
     }
 }
 

@@ -162,12 +162,8 @@ TEST_F(Canvas, BesideTheSceneGoesOnItsSkyAndSeaNeverTheShipOrThePirate)
     const QImage before = grabbed();
     for (const QRect &band : {left, right}) {
         SCOPED_TRACE(band.x());
-        const testsupport::BandReading reading =
-            testsupport::readBand(before, composition, band, drawings::Picture::seaScene, w.factor());
-        EXPECT_GT(reading.dimming, 0.3);
-        EXPECT_GT(reading.settingMatched, reading.settingPlaces * 9 / 10);
-        EXPECT_GT(reading.inkPlaces, 500);
-        EXPECT_LT(reading.inkShown, reading.inkPlaces / 50);
+        testsupport::expectOnlyTheSetting(
+            testsupport::readBand(before, composition, band, drawings::Picture::seaScene, w.factor()));
     }
 
     // The pirate walks to the board's end and falls: the bands, painted afresh each time the window

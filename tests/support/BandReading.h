@@ -11,6 +11,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "assets/drawings/Drawings.h"
 
@@ -108,6 +109,17 @@ inline BandReading readBand(const QImage &shown, const QRect &composition, const
             }
         }
     return reading;
+}
+
+// What a band must show: the backdrop mirrored and dimmed, not dark (the premise of telling ink from
+// it), matched over nearly all of the setting; and where the scene has a figure, lettering or the
+// pirate within the band's reach, next to none of it.
+inline void expectOnlyTheSetting(const BandReading &reading)
+{
+    EXPECT_GT(reading.dimming, 0.3);
+    EXPECT_GT(reading.settingMatched, reading.settingPlaces * 9 / 10);
+    EXPECT_GT(reading.inkPlaces, 500);
+    EXPECT_LT(reading.inkShown, reading.inkPlaces / 50);
 }
 
 }  // namespace testsupport
