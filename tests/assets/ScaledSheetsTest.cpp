@@ -44,8 +44,9 @@ TEST_P(ScaledSheets, MaskIsPureBlackAndWhiteAndSpriteIsBlackOutsideThePirate)
         for (int x = 0; x < mask.width(); ++x) {
             const QRgb m = mask.pixel(x, y);
             ASSERT_TRUE(m == black || m == white) << x << "," << y;
-            if (m == white)
+            if (m == white) {
                 ASSERT_EQ(sprite.pixel(x, y), black) << x << "," << y;
+            }
         }
 }
 
@@ -68,9 +69,10 @@ TEST_P(ScaledSheets, CellsAreRoundedFromTheirOneXPlacesAndHoldAllOfThePirate)
         }
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x)
-            if (pirateAt({x, y}))
+            if (pirateAt({x, y})) {
                 ASSERT_TRUE(std::any_of(cells.begin(), cells.end(), [&](const QRect &c) { return c.contains(x, y); }))
                     << x << "," << y;
+            }
 }
 
 // Mask ANDed then sprite XORed over a busy background, cell by cell: outside the figure every pixel
