@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QString>
+#include <optional>
 
 namespace toolkit {
 
@@ -101,23 +102,29 @@ constexpr Drawn drawn[] = {
     {art::certificate, drawings::Picture::certificate},
 };
 
+// The drawing behind a resource of the program; none for a bitmap only.
+std::optional<drawings::Picture> drawingOf(std::string_view resource)
+{
+    for (const Drawn &d : drawn)
+        if (d.resource == resource)
+            return d.picture;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QSize drawnSize(std::string_view resource)
 {
-    for (const Drawn &d : drawn)
-        if (d.resource == resource)
-            return drawings::sizeAt1x(d.picture);
-    return {};
+    const auto picture = drawingOf(resource);
+    return picture ? drawings::sizeAt1x(*picture) : QSize();
 }
 
 QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
 {
     if (qFuzzyCompare(factor, 1.0))
         return atOne;
-    for (const Drawn &d : drawn)
-        if (d.resource == resource)
-            return drawings::render(d.picture, factor);
+    if (const auto picture = drawingOf(resource))
+        return drawings::render(*picture, factor);
     if (atOne.isNull())
         return {};
     const QSize size(qRound(atOne.width() * factor), qRound(atOne.height() * factor));
@@ -126,26 +133,23 @@ QImage drawnAt(std::string_view resource, const QImage &atOne, qreal factor)
 
 bool drawBackdrop(std::string_view resource, QPainter &painter, QPointF topLeft, qreal factor)
 {
-    for (const Drawn &d : drawn)
-        if (d.resource == resource) {
-            drawings::drawBackdrop(painter, d.picture, topLeft, factor);
-            return true;
-        }
-    return false;
+    const auto picture = drawingOf(resource);
+    if (picture)
+        drawings::drawBackdrop(painter, *picture, topLeft, factor);
+    return picture.has_value();
 }
 
 QImage drawnToSize(std::string_view resource, const QImage &atOne, QSize size)
 {
     if (size.isEmpty())
         return {};
-    for (const Drawn &d : drawn)
-        if (d.resource == resource) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(Qt::black);
-            QPainter painter(&image);
-            drawings::draw(painter, d.picture, QRectF(QPointF(0, 0), QSizeF(size)));
-            return image;
-        }
+    if (const auto picture = drawingOf(resource)) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        drawings::draw(painter, *picture, QRectF(QPointF(0, 0), QSizeF(size)));
+        return image;
+    }
     if (atOne.isNull())
         return {};
     // Pixel art: every pixel of the icon a block of whole device pixels, the nearest whole number
